@@ -1,0 +1,23 @@
+#include "app/road.h"
+#include "core/start_up.h"
+#include "platform/files.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    QApplication::setApplicationName("Kavlo");
+    QApplication::setWindowIcon(QIcon(program_folder() + "kavlo.png"));
+
+    EngineState state;
+    state.command_line = QApplication::arguments().mid(1).join(' ');
+    state.paths = paths_in(program_folder());
+    Desktop desktop;
+    Random random(std::random_device{}());
+    const Session session{state, desktop, [] { return QDateTime::currentDateTime(); }, random};
+
+    Road road(session);
+    return road.start() ? QApplication::exec() : EXIT_FAILURE;
+}

@@ -1,0 +1,82 @@
+#include "app/road.h"
+
+#include "core/windows/Welcome.h"
+#include "quiz/windows/quest3.h"
+#include "setup/windows/finalscore.h"
+#include "setup/windows/pick_a_quiz.h"
+#include "setup/windows/sec_form.h"
+#include "setup/windows/study_saver.h"
+
+Road::Road(const Session& session) : session(session) {}
+
+Road::~Road()
+{
+    delete previous;
+    delete current;
+}
+
+template <class Window>
+Window* Road::go_to()
+{
+    if (previous)
+        previous->deleteLater();
+    previous = current;
+
+    auto* window = new Window(session);
+    current = window;
+    center_form(*window);
+    window->show();
+    window->activateWindow();
+    if (previous)
+        previous->hide();
+    return window;
+}
+
+bool Road::start()
+{
+    if (!run_start_up(session))
+        return false;
+    if (session.state.study_saver_mode)
+        go_to<StudySaver>();
+    else
+        connect(go_to<Welcome>(), &Welcome::start_requested, this, &Road::show_set_up);
+    return true;
+}
+
+void Road::show_set_up()
+{
+    auto* set_up = go_to<pick_a_quiz>();
+    connect(set_up, &pick_a_quiz::quiz_started, this, &Road::show_quiz);
+    connect(set_up, &pick_a_quiz::flash_cards_requested, this, &Road::show_flash_cards);
+}
+
+void Road::show_flash_cards()
+{
+    auto* cards = go_to<Security>();
+    connect(cards, &Security::completed, this, &Road::show_set_up);
+    connect(cards, &Security::exit_requested, this, &Road::start);
+}
+
+void Road::show_quiz()
+{
+    auto* quiz = go_to<quest>();
+    connect(quiz, &quest::finished, this, [this] { show_results(true); });
+    connect(quiz, &quest::time_expired, this, [this] { show_results(false); });
+    quiz->show_quest();
+}
+
+void Road::show_results(bool add_to_history)
+{
+    auto* results = go_to<finalscore>();
+    connect(results, &finalscore::menu_requested, this, &Road::start);
+    connect(results, &finalscore::retake_requested, this, &Road::start_retake);
+    if (add_to_history)
+        results->save_history();
+}
+
+void Road::start_retake(const std::vector<int>& wrong_list)
+{
+    pick_a_quiz unseen(session);
+    connect(&unseen, &pick_a_quiz::quiz_started, this, &Road::show_quiz);
+    unseen.start_retake(wrong_list);
+}

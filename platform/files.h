@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/failure.h"
+
+#include <QByteArray>
+
+struct FileContents {
+    QByteArray bytes;
+    MaybeFailure failure;
+};
+
+[[nodiscard]] FileContents read_file(const QString& path);
+
+/// Replaces the file whole or not at all, even if the process dies half-way.
+[[nodiscard]] MaybeFailure write_file(const QString& path, const QByteArray& bytes);
+
+/// Removes the file in every letter case in which it exists. A file that is not there is no failure.
+[[nodiscard]] MaybeFailure remove_file(const QString& path);
+
+/// The existing file whose name differs from `path` in letter case at most, or else `path` itself.
+/// Programs that exchange a file do not agree on its spelling: "out.ini" and "OUT.ini" are one file.
+QString in_any_case(const QString& path);
+
+/// The host's file name for a program: "Sortane" here, "Sortane.exe" where programs carry that ending.
+QString program_file(const QString& path);
+
+/// The folder of the running program, with a trailing separator.
+QString program_folder();
+
+/// Whether a name from outside can be put after a folder without leaving that folder.
+bool is_plain_file_name(const QString& name);

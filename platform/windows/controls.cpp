@@ -1,0 +1,141 @@
+#include "platform/windows/controls.h"
+
+#include <QApplication>
+#include <QImageReader>
+
+namespace {
+
+QBoxLayout* lined_up(QBoxLayout::Direction direction, std::initializer_list<LayoutPart> parts)
+{
+    auto* layout = new QBoxLayout(direction);
+    for (const LayoutPart& part : parts) {
+        if (const auto* control = std::get_if<QWidget*>(&part))
+            layout->addWidget(*control);
+        else if (const auto* inner = std::get_if<QLayout*>(&part))
+            layout->addLayout(*inner);
+        else
+            layout->addStretch(1);
+    }
+    return layout;
+}
+
+} // namespace
+
+QString numbered(const char* name, int index)
+{
+    return name + QString::number(index);
+}
+
+QLabel* make_label(const QString& name, const QString& text, Qt::Alignment alignment)
+{
+    auto* label = named<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel* make_wrapped_label(const QString& name, const QString& text, Qt::Alignment alignment)
+{
+    QLabel* label = make_label(name, text, alignment);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* make_number_box(const QString& name, int number)
+{
+    QLabel* box = make_label(name, QString::number(number), Qt::AlignCenter);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setMinimumSize(52, 26);
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    set_colours(box, Qt::white, Qt::black);
+    return box;
+}
+
+QLabel* make_picture(const QString& name, const QString& file, QSize size)
+{
+    QLabel* label = make_label(name, {}, Qt::AlignCenter);
+    QImage picture = QImageReader(file).read();
+    if (!picture.isNull()) {
+        const qreal scale = qApp->devicePixelRatio();
+        picture = picture.scaled(size * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(scale);
+        label->setPixmap(QPixmap::fromImage(picture));
+    }
+    return label;
+}
+
+QPushButton* make_link(const QString& name, const QString& text, const Handler& on_click)
+{
+    QPushButton* link = make_button(name, text, on_click);
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    return link;
+}
+
+QPushButton* make_button(const QString& name, const QString& text, const Handler& on_click)
+{
+    auto* button = named<QPushButton>(name, text);
+    QObject::connect(button, &QPushButton::clicked, button, on_click);
+    return button;
+}
+
+QAction* add_item(QMenu* menu, const QString& name, const QString& text, const Handler& on_click)
+{
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    QObject::connect(item, &QAction::triggered, item, on_click);
+    return item;
+}
+
+void set_font(QWidget* control, double points, Weight weight, const QString& family)
+{
+    QFont font = control->font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSizeF(points);
+    font.setBold(weight == Weight::bold);
+    control->setFont(font);
+}
+
+void set_colours(QWidget* control, const QColor& background, const QColor& text)
+{
+    const QColor face(0xEF, 0xEF, 0xEF);
+    QPalette palette(Qt::black, face, Qt::white, face.darker(150), face.darker(130), Qt::black, Qt::white, Qt::white,
+                     background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Highlight, QColor(0x2E, 0x76, 0xAB));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x0B, 0x4F, 0x9E));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QBoxLayout* row(std::initializer_list<LayoutPart> parts)
+{
+    return lined_up(QBoxLayout::LeftToRight, parts);
+}
+
+QBoxLayout* column(std::initializer_list<LayoutPart> parts)
+{
+    return lined_up(QBoxLayout::TopToBottom, parts);
+}
+
+QWidget* make_panel(const QString& name, QLayout* layout)
+{
+    auto* panel = named<QWidget>(name);
+    layout->setContentsMargins({});
+    panel->setLayout(layout);
+    return panel;
+}
+
+QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout)
+{
+    auto* frame = named<QGroupBox>(name, title);
+    frame->setLayout(layout);
+    return frame;
+}

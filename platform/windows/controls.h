@@ -1,0 +1,76 @@
+#pragma once
+
+// Short ways to make the controls of a window. Every control has an object name, by which tests find it.
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include <functional>
+#include <variant>
+
+using Handler = std::function<void()>;
+
+/// The windows are measured in twips.
+constexpr int twips_per_pixel = 15;
+
+constexpr int twips(int length)
+{
+    return length / twips_per_pixel;
+}
+
+constexpr QSize twips(int width, int height)
+{
+    return {twips(width), twips(height)};
+}
+
+constexpr QRect twips(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+template <class Control, class... Arguments>
+Control* named(const QString& name, Arguments&&... arguments)
+{
+    auto* control = new Control(std::forward<Arguments>(arguments)...);
+    control->setObjectName(name);
+    return control;
+}
+
+/// The object name of one control out of a numbered set: `which_quiz3`.
+QString numbered(const char* name, int index);
+
+/// A label that shows its text as it is, never as markup.
+QLabel* make_label(const QString& name, const QString& text = {}, Qt::Alignment alignment = Qt::AlignVCenter);
+QLabel* make_wrapped_label(const QString& name, const QString& text = {}, Qt::Alignment alignment = Qt::AlignTop);
+
+/// A bordered label that shows a number.
+QLabel* make_number_box(const QString& name, int number);
+
+/// A picture file at the given size, sharp on any screen that the file has enough pixels for.
+QLabel* make_picture(const QString& name, const QString& file, QSize size);
+
+/// An underlined caption that acts like a button.
+QPushButton* make_link(const QString& name, const QString& text, const Handler& on_click);
+QPushButton* make_button(const QString& name, const QString& text, const Handler& on_click);
+QAction* add_item(QMenu* menu, const QString& name, const QString& text, const Handler& on_click);
+
+enum class Weight { normal, bold };
+void set_font(QWidget* control, double points, Weight weight, const QString& family = {});
+
+/// Sets every colour role, so that nothing of a dark desktop theme is mixed into a coloured window.
+void set_colours(QWidget* control, const QColor& background, const QColor& text);
+
+/// Spare room in a row or column.
+struct Stretch {};
+using LayoutPart = std::variant<QWidget*, QLayout*, Stretch>;
+QBoxLayout* row(std::initializer_list<LayoutPart> parts);
+QBoxLayout* column(std::initializer_list<LayoutPart> parts);
+
+/// A plain container that holds `layout` without margins.
+QWidget* make_panel(const QString& name, QLayout* layout);
+
+/// A titled frame around `layout`.
+QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout);

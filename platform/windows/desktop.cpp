@@ -1,0 +1,84 @@
+#include "platform/windows/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QTextDocument>
+
+namespace {
+
+QString or_program_name(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+int run_box(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& title,
+            QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, or_program_name(title), text, buttons, owner);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
+void Desktop::tell(QWidget* owner, const QString& text, const QString& title)
+{
+    run_box(owner, QMessageBox::Information, text, title, QMessageBox::Ok);
+}
+
+bool Desktop::confirm(QWidget* owner, const QString& text, const QString& title, Choice choice)
+{
+    const auto agree = choice == Choice::yes_no ? QMessageBox::Yes : QMessageBox::Ok;
+    const auto refuse = choice == Choice::yes_no ? QMessageBox::No : QMessageBox::Cancel;
+    return run_box(owner, QMessageBox::Question, text, title, agree | refuse) == agree;
+}
+
+QString Desktop::ask(QWidget* owner, const QString& prompt, const QString& title, const QString& text)
+{
+    return QInputDialog::getText(owner, or_program_name(title), prompt, QLineEdit::Normal, text);
+}
+
+MaybeFailure Desktop::shell_open(const QUrl& target)
+{
+    if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()))
+        return Failure{ENOENT, target.toLocalFile() + ": no such file"};
+    if (!QDesktopServices::openUrl(target))
+        return Failure{ENOEXEC, target.toDisplayString(QUrl::PreferLocalFile) + ": no program to open it with"};
+    return {};
+}
+
+MaybeFailure Desktop::start_program(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (!process.startDetached())
+        return Failure{process.error(), program + ": " + process.errorString()};
+    return {};
+}
+
+MaybeFailure Desktop::print(QWidget* owner, const QTextDocument& document)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    document.print(&printer);
+    if (!printer.isValid() || printer.printerState() == QPrinter::Error)
+        return Failure{printer.printerState(), "the printer did not take the page"};
+    return {};
+}
+
+void close_windows_titled(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle().contains(title))
+            window->close();
+    }
+}

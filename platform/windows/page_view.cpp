@@ -1,0 +1,251 @@
+#include "platform/windows/page_view.h"
+
+#include "platform/windows/controls.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+
+namespace {
+
+constexpr int room_object = QTextFormat::UserObject;
+constexpr int room_size = QTextFormat::UserProperty;
+
+/// Keeps the text out of the place where a control stands.
+class Room : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        return format.property(room_size).toSize();
+    }
+    void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+};
+
+bool is_choice(const QObject* control)
+{
+    return qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control);
+}
+
+} // namespace
+
+PageView::PageView(QWidget* parent) : QTextBrowser(parent)
+{
+    set_colours(this, Qt::white, Qt::black);
+    setFrameShape(QFrame::NoFrame);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setFocusPolicy(Qt::TabFocus);
+    setOpenLinks(false);
+    document()->setDocumentMargin(12);
+
+    QAbstractTextDocumentLayout* text_layout = document()->documentLayout();
+    text_layout->registerHandler(room_object, new Room(this));
+    connect(text_layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, &PageView::place_controls,
+            Qt::QueuedConnection);
+    connect(this, &QTextBrowser::anchorClicked, this, &PageView::follow_link);
+}
+
+void PageView::show_page(const QString& html)
+{
+    // The key that asked for this page may still be on its way up from one of the old controls.
+    for (const PlacedControl& old : std::exchange(controls, {})) {
+        old.widget->setParent(this);
+        old.widget->setObjectName({});
+        old.widget->deleteLater();
+    }
+
+    const PageMarkup markup = prepare_page(html);
+    setHtml(markup.html);
+
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    QTextCursor mark(document());
+    for (const PageControl& control : markup.controls) {
+        mark = document()->find(control_mark, mark);
+        if (mark.isNull())
+            break;
+        QWidget* widget = make_control(control);
+        setTabOrder(controls.empty() ? this : controls.back().widget, widget);
+        controls.push_back({widget, mark.selectionStart()});
+
+        QTextCharFormat room = mark.charFormat();
+        room.setObjectType(room_object);
+        room.setProperty(room_size, is_choice(widget) ? QSize(choice_indent, 14) : widget->size());
+        mark.insertText(QString(QChar::ObjectReplacementCharacter), room);
+    }
+    edit.endEditBlock();
+
+    place_controls();
+    for (const PlacedControl& control : controls)
+        control.widget->show();
+    if (!controls.empty() && markup.controls.front().kind != PageControl::Kind::player)
+        controls.front().widget->setFocus(Qt::TabFocusReason);
+}
+
+bool PageView::is_ticked(const QString& name, int index) const
+{
+    const auto* choice = qobject_cast<QAbstractButton*>(find_control(name, index));
+    return choice && choice->isChecked();
+}
+
+std::optional<QString> PageView::typed_text(const QString& name) const
+{
+    const auto* box = qobject_cast<QLineEdit*>(find_control(name, 0));
+    return box ? std::optional(box->text()) : std::nullopt;
+}
+
+int PageView::width_for_pictures() const
+{
+    constexpr int widest_picture = 600;
+    return widest_picture + 2 * (static_cast<int>(document()->documentMargin()) + 2) +
+           verticalScrollBar()->sizeHint().width();
+}
+
+QWidget* PageView::find_control(const QString& name, int index) const
+{
+    for (const PlacedControl& control : controls) {
+        if (control.widget->objectName() == name && index-- == 0)
+            return control.widget;
+    }
+    return nullptr;
+}
+
+QWidget* PageView::make_control(const PageControl& control)
+{
+    if (control.kind == PageControl::Kind::radio || control.kind == PageControl::Kind::checkbox)
+        return make_choice(control);
+
+    if (control.kind == PageControl::Kind::player) {
+        QWidget* play = make_button(control.name, "Play", [this, clip = control.value] { follow_link(QUrl(clip)); });
+        play->setParent(viewport());
+        play->adjustSize();
+        return play;
+    }
+
+    auto* box = named<QLineEdit>(control.name, control.value, viewport());
+    box->setAccessibleName("Your answer");
+    box->resize(box->fontMetrics().averageCharWidth() * control.size, box->sizeHint().height());
+    return box;
+}
+
+QWidget* PageView::make_choice(const PageControl& control)
+{
+    QAbstractButton* choice = nullptr;
+    if (control.kind == PageControl::Kind::radio)
+        choice = named<QRadioButton>(control.name, viewport());
+    else
+        choice = named<QCheckBox>(control.name, viewport());
+    choice->setChecked(control.checked);
+    choice->setAccessibleName(QTextDocumentFragment::fromHtml(control.label).toPlainText().simplified());
+    choice->resize(choice_indent - 4, 18);
+    QPalette outlined = palette(); // Styles derive the outline from the window colour, and white gives a faint one.
+    outlined.setColor(QPalette::Window, QColor(0x90, 0x90, 0x90));
+    choice->setPalette(outlined);
+    choice->installEventFilter(this);
+    if (!control.access_key.isEmpty())
+        new QShortcut(QKeySequence("Alt+" + control.access_key), choice, choice, [this, choice] { tick(choice); });
+    return choice;
+}
+
+void PageView::place_controls()
+{
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (const auto& [widget, position] : controls) {
+        const QTextBlock block = document()->findBlock(position);
+        const QPointF corner = document()->documentLayout()->blockBoundingRect(block).topLeft() - scrolled;
+        const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+        if (!line.isValid())
+            continue;
+        const QPointF inside(line.cursorToX(position - block.position()),
+                             line.y() + (line.height() - widget->height()) / 2);
+        widget->move((corner + inside).toPoint());
+    }
+}
+
+void PageView::follow_link(const QUrl& link)
+{
+    if (link.scheme() == "control") {
+        if (const std::size_t index = link.path().toUInt(); index < controls.size())
+            tick(controls[index].widget);
+    } else if (link.scheme() == "element") {
+        emit element_clicked(link.path());
+    } else {
+        emit address_clicked(link);
+    }
+}
+
+void PageView::focus_control(QWidget* control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    const int room_below = viewport()->height() - control->geometry().bottom() - control->height();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + (control->y() < 0 ? control->y() : std::max(0, -room_below)));
+}
+
+void PageView::tick(QWidget* control)
+{
+    if (is_choice(control)) {
+        focus_control(control);
+        qobject_cast<QAbstractButton*>(control)->click();
+    }
+}
+
+QVariant PageView::loadResource(int type, const QUrl& address)
+{
+    return address.isLocalFile() ? QTextBrowser::loadResource(type, address) : QVariant();
+}
+
+/// The arrow keys go round the answers; a radio button that they reach is ticked.
+bool PageView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !is_choice(watched))
+        return QTextBrowser::eventFilter(watched, event);
+
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const int step = (key == Qt::Key_Down || key == Qt::Key_Right) - (key == Qt::Key_Up || key == Qt::Key_Left);
+    QList<QWidget*> choices;
+    for (const PlacedControl& control : controls) {
+        if (is_choice(control.widget))
+            choices << control.widget;
+    }
+    if (step == 0 || !choices.contains(watched))
+        return false;
+
+    QWidget* next = choices[(choices.indexOf(watched) + choices.size() + step) % choices.size()];
+    if (qobject_cast<QRadioButton*>(next))
+        tick(next);
+    else
+        focus_control(next);
+    return true;
+}
+
+void PageView::keyPressEvent(QKeyEvent* event)
+{
+    // Only scrolling is wanted here. Every other key, Enter above all, is left to the window.
+    QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+void PageView::resizeEvent(QResizeEvent* event)
+{
+    QTextBrowser::resizeEvent(event);
+    place_controls();
+}
+
+void PageView::scrollContentsBy(int dx, int dy)
+{
+    QTextBrowser::scrollContentsBy(dx, dy);
+    place_controls();
+}
+
+#include "page_view.moc"

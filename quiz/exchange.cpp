@@ -1,0 +1,89 @@
+#include "quiz/exchange.h"
+
+#include "core/asking.h"
+#include "platform/files.h"
+
+#include <QProcess>
+
+namespace {
+
+constexpr const char* sim_question_file = "sim.txt";
+constexpr const char* sim_showme_file = "sim_showme.txt";
+constexpr const char* sim_answers_file = "answers.txt";
+
+MaybeFailure first_of(std::initializer_list<MaybeFailure> outcomes)
+{
+    for (const MaybeFailure& outcome : outcomes) {
+        if (outcome)
+            return outcome;
+    }
+    return {};
+}
+
+QByteArray as_line(const QString& text)
+{
+    return text.toUtf8() + "\r\n";
+}
+
+MaybeFailure write_router_task(const question_record& question, const Paths& paths)
+{
+    QByteArray expected_state;
+    for (int slot = 0; slot < answer_count(question); ++slot)
+        expected_state += as_line(question.answers[slot].trimmed());
+
+    return first_of({remove_file(paths.app_path + sim_showme_file), remove_file(sim_showme_file),
+                     write_file(sim_question_file, as_line(question.stem)),
+                     question.clue.isEmpty() ? MaybeFailure() : write_file(sim_showme_file, as_line(question.clue)),
+                     write_file(sim_answers_file, expected_state)});
+}
+
+} // namespace
+
+bool is_graded_by_answer_file(const question_record& question)
+{
+    const auto kind = special_kind(question);
+    return kind && (kind != AnswerKind::WinSim || correct_count(question) == 0);
+}
+
+QString answer_file(const question_record& question, const Paths& paths)
+{
+    return paths.app_path + (special_kind(question) == AnswerKind::MS_Sim ? "Sims/OUT.ini" : "OUT.ini");
+}
+
+MaybeFailure prepare_exchange(const question_record& question, const Paths& paths)
+{
+    const auto kind = special_kind(question);
+    if (!kind)
+        return {};
+    return first_of({remove_file(answer_file(question, paths)),
+                     kind == AnswerKind::Sim ? write_router_task(question, paths) : MaybeFailure()});
+}
+
+MaybeFailure consume_answer_file(const question_record& question, const Paths& paths)
+{
+    if (!is_graded_by_answer_file(question) || special_kind(question) == AnswerKind::Sim)
+        return {};
+    return remove_file(answer_file(question, paths));
+}
+
+std::optional<Launch> launch_for(const question_record& question, const QString& test_id, const Paths& paths)
+{
+    const auto program = [&](const QString& name) { return paths.app_path + program_file(name); };
+    const QString key = (test_id + 'Q' + question.answers[0]).trimmed();
+    const QString task = question.exhibits[1].trimmed();
+    const auto kind = special_kind(question);
+
+    if (kind == AnswerKind::Drag_Drop)
+        return Launch{program("Sortane"), {key}, "launch_dnd"};
+    if (kind == AnswerKind::MS_Sim)
+        return Launch{program("Sims/Velmira"), {key}, "launch_MSsim"};
+    if (kind == AnswerKind::MS_Sim2)
+        return Launch{program("Orbesk"), {key + ".dnd"}, "launch_MSsim"};
+    if (kind == AnswerKind::WinSim) {
+        const QStringList words = QProcess::splitCommand(task);
+        return Launch{program(words.value(0)), words.mid(1), "launch_MSsim"};
+    }
+    if (kind == AnswerKind::Sim && !is_text_exhibit(task))
+        return Launch{program("Calvent"), task.isEmpty() ? QStringList() : QStringList(task), "launch_simulation"};
+    return {};
+}

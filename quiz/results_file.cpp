@@ -1,0 +1,43 @@
+#include "quiz/results_file.h"
+
+#include "core/text.h"
+#include "core/user_settings.h"
+#include "platform/files.h"
+
+#include <QFile>
+
+QString results_file(const EngineState& state)
+{
+    return state.header.part_number + '.' + state.quiz.student_name + ".results";
+}
+
+std::vector<bool> parse_results(const QByteArray& text)
+{
+    std::vector<bool> missed(last_row + 1);
+    const QByteArrayList lines = text.split('\n');
+    for (int line = 1; line <= last_row && line <= lines.size(); ++line)
+        missed[line] = leading_number(QString::fromLatin1(lines[line - 1])) == 1;
+    return missed;
+}
+
+MaybeFailure load_results(EngineState& state)
+{
+    const QString path = results_file(state);
+    const FileContents file = QFile::exists(path) ? read_file(path) : FileContents();
+    state.quiz.saved_results = parse_results(file.bytes);
+    return file.failure;
+}
+
+MaybeFailure save_results(const EngineState& state)
+{
+    QString text;
+    for (int line = 1; line <= last_row; ++line)
+        text += (state.quiz.saved_results[line] ? " 1," : " 0,") + with_blank(line) + "\r\n";
+    return write_file(results_file(state), text.toLatin1());
+}
+
+MaybeFailure count_run(const QString& test_id)
+{
+    const SettingsSection settings = test_settings(test_id);
+    return settings.write({{"num_times", QString::number(qint64{whole_number(settings.read("num_times"))} + 1)}});
+}

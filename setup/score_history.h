@@ -1,0 +1,14 @@
+#pragma once
+
+// The score history is one HTML page for each student and test, in the current folder: a header line, then a line for
+// each finished quiz, the newest first.
+
+#include "setup/results.h"
+
+QString history_file(const EngineState& state);
+
+/// On failure the history stays as it was.
+[[nodiscard]] MaybeFailure save_history(const EngineState& state, const QuizResults& results, const QDateTime& now);
+
+/// Removes the student's results file and score history of this test.
+[[nodiscard]] MaybeFailure reset_user_history(const EngineState& state);

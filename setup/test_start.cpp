@@ -1,0 +1,124 @@
+#include "setup/test_start.h"
+
+#include "core/asking.h"
+#include "core/catalogue.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Keeps those of the quiz's positions whose row passes the test.
+void keep_rows(QuizState& quiz, const std::function<bool(int)>& wanted)
+{
+    std::vector<int> kept;
+    for (int position = 1; position <= quiz.quiz_size; ++position) {
+        if (wanted(row_at(quiz, position)))
+            kept.push_back(position);
+    }
+    quiz.quiz_size = static_cast<int>(kept.size());
+    quiz.ask_order = std::move(kept);
+}
+
+bool is_selected(const QString& category, const QStringList& selected)
+{
+    return std::ranges::any_of(selected, [&](const QString& name) {
+        return name.trimmed().compare(category.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+}
+
+void order_retake(EngineState& state, std::vector<int> wrong_list)
+{
+    QuizState& quiz = state.quiz;
+    std::erase_if(wrong_list, [&](int row) {
+        return !asks_all_questions(quiz.quiz_choice) &&
+               state.question_table[row].quiz_group != static_cast<int>(quiz.quiz_choice);
+    });
+    quiz.first_record = quiz.record_step = 1;
+    quiz.quiz_size = static_cast<int>(wrong_list.size());
+    quiz.ask_order = std::move(wrong_list);
+}
+
+/// Draws from every position that the quiz has, not only from those asked, so a shortened quiz is a random sample.
+void shuffle_questions(QuizState& quiz, int total_questions, Random& random)
+{
+    const double share = static_cast<double>(total_questions) / quiz.record_step;
+    shuffle_by_swaps(quiz.ask_order, quiz.quiz_size, std::min(share, static_cast<double>(quiz.ask_order.size())),
+                     random);
+}
+
+void build_asking_order(EngineState& state, const QuizRequest& request, Random& random)
+{
+    QuizState& quiz = state.quiz;
+    const int total_questions = state.header.question_count;
+    const bool all = asks_all_questions(quiz.quiz_choice);
+    quiz.first_record = all ? 1 : static_cast<int>(quiz.quiz_choice);
+    quiz.record_step = all ? 1 : quiz_count;
+    const int positions = (total_questions - quiz.first_record + quiz.record_step) / quiz.record_step;
+    quiz.ask_order = in_order(positions);
+    quiz.quiz_size = std::clamp(request.how_many, 0, positions);
+
+    const auto was_missed = [&](int row) { return state.quiz.saved_results.at(results_line(state, row)); };
+    if (request.mode == AskingMode::IMMEDIATE_WRONG) {
+        order_retake(state, request.wrong_list);
+        return;
+    }
+    if (request.mode == AskingMode::SAVED_WRONG && std::ranges::any_of(asked_rows(quiz), was_missed)) {
+        keep_rows(quiz, was_missed);
+        return;
+    }
+    if (request.mode == AskingMode::CATEGORIES) {
+        keep_rows(quiz, [&](int row) {
+            return is_selected(state.header.category_names.at(category_of(state.question_table[row])),
+                               request.categories);
+        });
+    }
+    if (request.randomize_questions)
+        shuffle_questions(quiz, total_questions, random);
+}
+
+} // namespace
+
+void load_fresh_table(EngineState& state)
+{
+    select_test_bank(state);
+    for (question_record& question : state.question_table.rows) {
+        question.answer_state = AnswerState::untouched;
+        question.selected = {};
+        question.typed_answer.clear();
+        question.shuffled = false;
+    }
+}
+
+QStringList category_list(const TestHeader& header)
+{
+    const auto first = header.category_names.begin() + 1;
+    return {first, first + header.category_count};
+}
+
+int most_questions(const TestHeader& header, QuizChoice choice)
+{
+    return asks_all_questions(choice) ? header.question_count : header.question_count / quiz_count;
+}
+
+QString normalised_name(const QString& typed)
+{
+    QString name = typed;
+    for (QChar& character : name) {
+        const QChar capital = character.toUpper();
+        character = (capital >= 'A' && capital <= 'Z') || (capital >= '0' && capital <= '9') ? capital : QChar(' ');
+    }
+    return typed.trimmed().isEmpty() ? "STUDENT" : name;
+}
+
+void start_quiz(EngineState& state, const QuizRequest& request, Random& random)
+{
+    QuizState& quiz = state.quiz;
+    quiz.quiz_choice = request.quiz_choice;
+    quiz.quiz_position = 0;
+    build_asking_order(state, request, random);
+
+    for (const int row : asked_rows(quiz))
+        quiz.saved_results.at(results_line(state, row)) = true;
+    for (int row = 1; row <= std::min(quiz.record_step * quiz.quiz_size, last_row); ++row)
+        state.question_table[row].answer_state = AnswerState::pending;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/windows/session.h"
+#include "platform/windows/form.h"
+#include "setup/results.h"
+
+class QListWidget;
+
+/// The results window of the quiz that has just ended.
+class finalscore : public Form {
+    Q_OBJECT
+
+public:
+    explicit finalscore(const Session& session);
+
+    /// Adds the quiz to the student's score history, or tells the student that it could not.
+    void save_history();
+
+signals:
+    void menu_requested();
+    void retake_requested(const std::vector<int>& wrong_list);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLayout* make_summary();
+    QLayout* make_filters();
+    QLayout* make_buttons();
+    void calc_list(std::optional<AnswerState> only);
+    void show_selected_question();
+
+    const Session& session;
+    const QuizResults results;
+    QListWidget* question_list;
+};

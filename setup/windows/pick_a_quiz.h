@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/windows/session.h"
+#include "platform/windows/form.h"
+#include "setup/test_start.h"
+
+class CategoriesTab;
+class GeneralTab;
+class OptionsTab;
+
+/// The set-up window. Making one loads the test afresh, so every quiz starts from a clean question table.
+class pick_a_quiz : public Form {
+    Q_OBJECT
+
+public:
+    explicit pick_a_quiz(const Session& session);
+
+    /// Starts at once on the questions missed in the quiz that has just ended. The window need not be shown.
+    void start_retake(const std::vector<int>& wrong_list);
+
+signals:
+    /// The quiz state is ready for the first question.
+    void quiz_started();
+    void flash_cards_requested();
+
+private:
+    void connect_tabs();
+    void make_menus();
+    void focus_main_button();
+    void CCNA_Select_Click(CcnaDatabase database);
+
+    void start_category_quiz();
+    void start_the_quiz_from_command1(AskingMode mode, const std::vector<int>& wrong_list = {});
+
+    void choose_learning_mode();
+    void choose_simulator_mode();
+    void savesettings_Click();
+    void cmd_flashcards_Click();
+    void cmd_reset_user_history_Click();
+    void view_score_history();
+    void check_for_update();
+
+    const Session& session;
+    EngineState& state;
+    GeneralTab* general_tab = nullptr;
+    OptionsTab* options_tab = nullptr;
+    CategoriesTab* categories_tab = nullptr;
+};

@@ -1,0 +1,224 @@
+#include "simulators/router_commands.h"
+
+#include "simulators/command_matching.h"
+
+#include <functional>
+
+namespace {
+
+/// What a command works with.
+struct Call {
+    Router& router;
+    QStringList values;
+    bool on; ///< False for the command's "no" form.
+    QString reply = {};
+
+    /// The value to store: nothing for the "no" form.
+    QString value(int index = 0) const { return on ? values[index] : QString(); }
+    Interface& port() const { return router.interfaces.at(router.selected); }
+    Line& line() const { return router.lines.at(router.selected); }
+    RoutingProcess& process() const { return router.routing.at(router.selected); }
+};
+
+/// What has to follow "no" to undo a command.
+enum class Undo { never, keywords, everything };
+
+struct Command {
+    const char* pattern;
+    Undo undo;
+    std::function<void(Call&)> action;
+};
+
+using Commands = std::vector<Command>;
+using enum Undo;
+
+auto enter(Mode mode, std::size_t selected = 0)
+{
+    return [=](Call& call) {
+        call.router.mode = mode;
+        call.router.selected = selected;
+    };
+}
+
+auto enter_routing(std::size_t protocol)
+{
+    return [=](Call& call) {
+        RoutingProcess& process = call.router.routing.at(protocol);
+        const QString as_number = call.values.value(0);
+        const bool is_running = process.enabled && process.as_number == as_number;
+        if (call.on && !is_running)
+            process = {.name = process.name, .enabled = true, .as_number = as_number};
+        if (call.on)
+            enter(Mode::router, protocol)(call);
+        else if (is_running)
+            process = {.name = process.name};
+    };
+}
+
+auto set_encapsulation(const char* name)
+{
+    return [=](Call& call) { call.port().encapsulation = call.on ? name : "hdlc"; };
+}
+
+auto set_nat_role(const char* role)
+{
+    return [=](Call& call) {
+        if (call.on || call.port().nat_role == role)
+            call.port().nat_role = call.on ? role : "";
+    };
+}
+
+void set_host(Call& call)
+{
+    const QString name = call.values[0].toLower();
+    if (call.on)
+        call.router.hosts[name] = call.values.mid(1);
+    else
+        call.router.hosts.remove(name);
+}
+
+void set_address(Call& call)
+{
+    call.port().address = call.value(0);
+    call.port().mask = call.value(1);
+}
+
+/// These protocols are classful: any address stands for its whole class A, B or C network.
+void set_network(Call& call)
+{
+    const std::uint32_t address = parse_address(call.values[0]).value_or(0);
+    const int host_bits = 24 - 8 * (address >> 24 >= 128) - 8 * (address >> 24 >= 192);
+    const std::uint32_t network = address >> host_bits << host_bits;
+    if (call.on)
+        call.process().networks.insert(network);
+    else
+        call.process().networks.erase(network);
+}
+
+Commands privileged_commands()
+{
+    return {{"enable", never, enter(Mode::privileged)},
+            {"disable", never, enter(Mode::user)},
+            {"exit", never, enter(Mode::user)},
+            {"configure terminal", never, enter(Mode::global)},
+            {"show running-config", never, [](Call& c) { c.reply = running_config(c.router); }},
+            {"copy running-config startup-config", never, [](Call& c) { c.reply = "[OK]"; }}};
+}
+
+Commands global_commands()
+{
+    return {{"exit", never, enter(Mode::privileged)},
+            {"end", never, enter(Mode::privileged)},
+            {"hostname <word>", keywords, [](Call& c) { c.router.hostname = c.on ? c.value() : Router().hostname; }},
+            {"enable password <word>", keywords, [](Call& c) { c.router.enable_password = c.value(); }},
+            {"enable secret <word>", keywords, [](Call& c) { c.router.secret_password = c.value(); }},
+            {"cdp run", keywords, [](Call& c) { c.router.cdp_running = c.on; }},
+            {"ip host <word> <address>", everything, set_host},
+            {"ip host <word> <address> <address>", everything, set_host},
+            {"no ip host <word>", never, set_host},
+            {"ip nat inside source static <address> <address>", everything,
+             [](Call& c) { c.router.static_translation = c.on ? c.values : QStringList(); }},
+            {"interface ethernet 0", never, enter(Mode::interface, 0)},
+            {"interface serial 0", never, enter(Mode::interface, 1)},
+            {"line console 0", never, enter(Mode::line, 0)},
+            {"line vty 0 4", never, enter(Mode::line, 1)},
+            {"router rip", everything, enter_routing(0)},
+            {"router igrp <number>", everything, enter_routing(1)},
+            {"router eigrp <number>", everything, enter_routing(2)}};
+}
+
+Commands interface_commands(const Interface& port)
+{
+    Commands commands{{"ip address <address> <mask>", keywords, set_address},
+                      {"ip nat inside", keywords, set_nat_role("inside")},
+                      {"ip nat outside", keywords, set_nat_role("outside")},
+                      {"description <text>", keywords, [](Call& c) { c.port().description = c.value(); }},
+                      {"shutdown", keywords, [](Call& c) { c.port().shutdown = c.on; }},
+                      {"cdp enable", keywords, [](Call& c) { c.port().cdp_enabled = c.on; }}};
+    if (!port.encapsulation.isEmpty()) {
+        commands.insert(commands.end(),
+                        {{"encapsulation hdlc", keywords, set_encapsulation("hdlc")},
+                         {"encapsulation ppp", keywords, set_encapsulation("ppp")},
+                         {"encapsulation frame-relay", keywords, set_encapsulation("frame-relay")},
+                         {"no encapsulation", never, set_encapsulation("hdlc")},
+                         {"clock rate <number>", keywords, [](Call& c) { c.port().clock_rate = c.value(); }}});
+    }
+    return commands;
+}
+
+Commands commands_of_mode(const Router& router)
+{
+    Commands commands;
+    switch (router.mode) {
+    case Mode::user:
+        return {{"enable", never, enter(Mode::privileged)}, {"exit", never, enter(Mode::user)}};
+    case Mode::privileged:
+        return privileged_commands();
+    case Mode::global:
+        return global_commands();
+    case Mode::interface:
+        commands = interface_commands(router.interfaces.at(router.selected));
+        break;
+    case Mode::line:
+        commands = {{"password <word>", keywords, [](Call& c) { c.line().password = c.value(); }},
+                    {"login", keywords, [](Call& c) { c.line().login = c.on; }}};
+        break;
+    case Mode::router:
+        commands = {{"network <address>", everything, set_network}};
+        break;
+    }
+    commands.insert(commands.end(), {{"exit", never, enter(Mode::global)}, {"end", never, enter(Mode::privileged)}});
+    return commands;
+}
+
+/// Runs the line if it is a command of the router's mode. `reply` gets what the command has to say.
+CommandMatch::Outcome try_command(Router& router, const QString& line, QString& reply)
+{
+    const Commands commands = commands_of_mode(router);
+    std::vector<QString> patterns;
+    std::vector<const Command*> meanings;
+    for (const Command& command : commands) {
+        const QString pattern = command.pattern;
+        patterns.push_back(pattern);
+        if (command.undo != never)
+            patterns.push_back("no " + pattern);
+        if (command.undo == keywords)
+            patterns.push_back("no " + pattern.section(" <", 0, 0));
+        meanings.resize(patterns.size(), &command);
+    }
+
+    const CommandMatch match = match_command(line, patterns);
+    if (match.outcome == CommandMatch::Outcome::found) {
+        Call call{.router = router, .values = match.values, .on = !patterns[match.pattern].startsWith("no ")};
+        meanings[match.pattern]->action(call);
+        reply = call.reply;
+    }
+    return match.outcome;
+}
+
+} // namespace
+
+QString run_command(Router& router, const QString& line)
+{
+    using enum CommandMatch::Outcome;
+    if (line.trimmed().isEmpty())
+        return {};
+
+    QString reply;
+    CommandMatch::Outcome outcome = try_command(router, line, reply);
+    // A global command also works from within an interface, a line or a routing process, and leaves it.
+    if (outcome != found && router.mode > Mode::global) {
+        Router outside = router;
+        outside.mode = Mode::global;
+        if (try_command(outside, line, reply) == found) {
+            router = outside;
+            outcome = found;
+        }
+    }
+
+    if (outcome == found)
+        return reply;
+    if (outcome == ambiguous)
+        return "% Ambiguous command: \"" + line.trimmed() + '"';
+    return outcome == incomplete ? "% Incomplete command." : "% Invalid input detected.";
+}

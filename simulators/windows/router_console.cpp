@@ -1,0 +1,104 @@
+#include "simulators/windows/router_console.h"
+
+#include "platform/files.h"
+#include "platform/windows/controls.h"
+#include "simulators/router_commands.h"
+#include "simulators/router_report.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
+
+namespace {
+
+constexpr QColor screen_black(0x10, 0x14, 0x18);
+constexpr QColor screen_grey(0xE4, 0xE8, 0xE4);
+
+QString exchange_text(const char* file)
+{
+    return QString::fromUtf8(read_file(file).bytes).trimmed();
+}
+
+QPlainTextEdit* make_text_pane(const char* name, const QString& text)
+{
+    auto* pane = named<QPlainTextEdit>(name, text);
+    pane->setReadOnly(true);
+    pane->setFocusPolicy(Qt::NoFocus);
+    set_font(pane, 10, Weight::normal, "Monospace");
+    return pane;
+}
+
+} // namespace
+
+RouterConsole::RouterConsole(Router router, QString answer_folder, Desktop& desktop)
+    : Form("Calvent"), router(std::move(router)), answer_folder(std::move(answer_folder)),
+      expected_lines(exchange_text("answers.txt")), desktop(desktop)
+{
+    setWindowTitle("Router Simulator");
+    set_colours(this, QColor(0xE8, 0xF0, 0xF7), Qt::black);
+    QLabel* task = make_wrapped_label("task", QTextDocumentFragment::fromHtml(exchange_text("sim.txt")).toPlainText());
+    set_font(task, 10.5, Weight::normal);
+    QPlainTextEdit* solution = make_text_pane("solution", exchange_text("sim_showme.txt"));
+    solution->setMaximumHeight(170);
+    solution->hide();
+
+    QBoxLayout* page = column({make_frame("task_frame", "Task", column({task})), solution});
+    page->addWidget(make_terminal(), 1);
+    page->addLayout(make_buttons(solution->document()->isEmpty() ? nullptr : solution));
+    setLayout(page);
+    resize(760, 600);
+    command_line->setFocus();
+}
+
+QWidget* RouterConsole::make_terminal()
+{
+    screen_text = make_text_pane("screen", "Router con0 is now available.\n");
+    screen_text->setFrameShape(QFrame::NoFrame);
+    prompt_label = make_label("prompt", prompt(router));
+    command_line = named<QLineEdit>("command_line");
+    command_line->setFrame(false);
+    command_line->setMaxLength(250);
+    command_line->setAccessibleName("Router command");
+    connect(command_line, &QLineEdit::returnPressed, this, &RouterConsole::enter_command);
+
+    QBoxLayout* input = row({prompt_label, command_line});
+    input->setContentsMargins(4, 0, 4, 6);
+    input->setSpacing(0);
+    QWidget* terminal = make_panel("terminal", column({screen_text, input}));
+    set_font(terminal, 10, Weight::normal, "Monospace");
+    set_colours(terminal, screen_black, screen_grey);
+    QPalette palette = terminal->palette();
+    palette.setColor(QPalette::Base, screen_black);
+    palette.setColor(QPalette::Text, screen_grey);
+    terminal->setPalette(palette);
+    return terminal;
+}
+
+QLayout* RouterConsole::make_buttons(QWidget* solution)
+{
+    QBoxLayout* buttons =
+        row({make_label("hint", "When you are done, close this window and press Next in the test."), Stretch{}});
+    if (solution) {
+        buttons->addWidget(make_button("cmd_showme", "&Show Me", [this, solution] {
+            solution->setVisible(solution->isHidden());
+            command_line->setFocus();
+        }));
+    }
+    buttons->addWidget(make_button("cmd_close", "&Close", [this] { close(); }));
+    return buttons;
+}
+
+void RouterConsole::enter_command()
+{
+    const QString line = command_line->text();
+    screen_text->appendPlainText(prompt(router) + line);
+    if (const QString reply = run_command(router, line); !reply.isEmpty())
+        screen_text->appendPlainText(reply);
+    screen_text->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    prompt_label->setText(prompt(router));
+    command_line->clear();
+
+    if (const MaybeFailure failure = report_state(router, expected_lines).write(answer_folder + "OUT.ini"))
+        desktop.tell(this, "The router's state could not be saved for grading.\n\n" + failure->description, {});
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/windows/desktop.h"
+#include "platform/windows/form.h"
+#include "simulators/router.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+/// Calvent's window: the task from the current folder above a router's console. After every command the router's
+/// state is in "OUT.ini" of `answer_folder`, so there is nothing to hand in.
+class RouterConsole : public Form {
+public:
+    RouterConsole(Router router, QString answer_folder, Desktop& desktop);
+
+private:
+    QWidget* make_terminal();
+    QLayout* make_buttons(QWidget* solution);
+    void enter_command();
+
+    Router router;
+    const QString answer_folder;
+    const QString expected_lines;
+    Desktop& desktop;
+    QPlainTextEdit* screen_text = nullptr;
+    QLabel* prompt_label = nullptr;
+    QLineEdit* command_line = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "simulators/windows/task_dialog.h"
+
+#include "platform/windows/companion_start.h"
+#include "platform/windows/controls.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+
+TaskDialog::TaskDialog(const DialogTask& task, const QString& folder, Desktop& desktop) : Form("Velmira")
+{
+    setWindowTitle(task.title);
+    auto* fields = new QFormLayout;
+    fields->setContentsMargins(16, 16, 16, 16);
+    fields->setSpacing(12);
+    QList<QComboBox*> boxes;
+    for (const DialogTask::Field& field : task.fields) {
+        auto* box = named<QComboBox>(numbered("field", fields->rowCount() + 1));
+        box->addItems(field.choices);
+        box->setCurrentText(field.start);
+        box->setMinimumWidth(170);
+        fields->addRow(field.label, box);
+        boxes << box;
+    }
+
+    QPushButton* ok = make_button("cmd_ok", "OK", [this, task, folder, &desktop, boxes] {
+        QStringList chosen;
+        for (const QComboBox* box : boxes)
+            chosen << box->currentText();
+        hand_in(this, desktop, folder, is_solved(task, chosen));
+    });
+    setLayout(column({make_frame("fields", {}, fields),
+                      row({Stretch{}, ok, make_button("cmd_cancel", "Cancel", [this] { close(); })})}));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    set_default_button(ok);
+}

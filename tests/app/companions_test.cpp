@@ -1,0 +1,99 @@
+#include "platform/companion.h"
+#include "tests/support/running_app.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct Companions : AppTest {
+    /// A quiz whose second and third questions are special items, stopped at the second.
+    void start_with_items(const QString& marker, const QString& task = {})
+    {
+        start_quiz_with("70116", {1, 2, 3, 4});
+        for (const int row : {2, 3}) {
+            question_record& item = state.question_table[row];
+            item.diagrams[0] = marker;
+            item.exhibits[1] = task;
+            item.answers = {marker == "xxsim" ? "[hostname]Oslo" : "12"};
+            item.correct = {};
+        }
+        state.question_table[3].clue.clear();
+        state.options.show_when_wrong = false;
+        answer(true);
+    }
+
+    /// Puts a script in a program's place. It notes its arguments and reports success.
+    void stand_in_for(const QString& program) const
+    {
+        const QString path = sandbox.app_path() + program;
+        put(path, "#!/bin/sh\n"
+                  "printf '[answer]\\nresult=Success\\n[general]\\nhostname=oslo\\n' > \"$(dirname \"$0\")/out.ini\"\n"
+                  "printf '<%s>' \"$@\" > partial && mv partial arguments\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    AnswerState grade_of(int row) { return state.question_table[row].answer_state; }
+};
+
+} // namespace
+
+TEST_F(Companions, EachKindIsLaunchedAndGradedByItsOwnAnswerOnly)
+{
+    const struct {
+        const char *marker, *task, *program, *button, *arguments;
+    } kinds[] = {{"xxxdnd", "", "Sortane", "cmd_buttons3", "<70116Q12>"},
+                 {"xxxmssim", "", "Sims/Velmira", "cmd_buttons2", "<70116Q12>"},
+                 {"xxxmssim2", "", "Orbesk", "cmd_buttons2", "<70116Q12.dnd>"},
+                 {"xxsim", "basicip", "Calvent", "cmd_buttons2", "<basicip>"},
+                 {"winsim", "Task.exe \"a b\" $HOME", "Task", "cmd_buttons2", "<a b><$HOME>"}};
+    for (const auto& [marker, task, program, button, arguments] : kinds) {
+        SCOPED_TRACE(marker);
+        stand_in_for(program);
+        QFile::remove("arguments");
+        start_with_items(marker, task);
+        click(button);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("arguments"); }, 30'000));
+        EXPECT_EQ(contents("arguments"), arguments);
+
+        click("menusize4"); // A redraw keeps the answer.
+        click("cmd_buttons0");
+        click("cmd_buttons0");
+        EXPECT_EQ(grade_of(2), AnswerState::right);
+        EXPECT_EQ(grade_of(3), AnswerState::wrong);
+    }
+}
+
+TEST_F(Companions, AnItemKeepsItsGradeUntilItIsAnsweredAnew)
+{
+    start_with_items("xxxdnd");
+    const auto hand_in = [&](bool success) { EXPECT_FALSE(write_result_ini(sandbox.app_path(), success)); };
+    hand_in(true);
+    click("cmd_buttons0");
+    hand_in(false); // For the third question, which is left by Back and so never graded.
+    click("cmd_buttons1");
+    click("cmd_buttons0");
+    EXPECT_EQ(grade_of(2), AnswerState::right);
+    click("cmd_buttons1");
+    hand_in(false);
+    click("cmd_buttons0");
+    EXPECT_EQ(grade_of(2), AnswerState::wrong);
+}
+
+TEST_F(Companions, ARouterTaskIsHandedOverWithoutAStaleTranscript)
+{
+    start_with_items("xxsim");
+    EXPECT_EQ(contents("sim.txt"), question().stem + "\r\n");
+    EXPECT_EQ(contents("sim_showme.txt"), question().clue + "\r\n");
+    EXPECT_EQ(contents("answers.txt"), "[hostname]Oslo\r\n");
+    EXPECT_FALSE(find("cluebutton")->isVisible());
+    click("cmd_buttons0");
+    EXPECT_FALSE(QFile::exists("sim_showme.txt"));
+}
+
+TEST_F(Companions, AProgramThatCannotStartIsReported)
+{
+    start_with_items("xxxmssim2");
+    click("cmd_buttons2");
+    EXPECT_THAT(desktop.messages, ElementsAre(Has("could not be started")));
+    EXPECT_THAT(contents("error.log"), Has("2026-03-02 09:30:00 - launch_MSsim() - quest30 - "));
+}

@@ -1,0 +1,249 @@
+#include "core/asking.h"
+#include "core/user_settings.h"
+#include "platform/windows/page_view.h"
+#include "quiz/windows/quest3.h"
+#include "tests/support/running_app.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Quiz : AppTest {
+    void tick() const { qobject_cast<quest*>(road.value().current_window())->Timer1_Timer(); }
+
+    void start_timed_quiz()
+    {
+        open_set_up();
+        click("timeron");
+        find<QLineEdit>("timeamount")->setText("1");
+        click("which_quiz2"); // Its first question has a clue.
+        click("Command1");
+    }
+
+    /// Questions 1, 5, 9 and 13, of which 5 and 13 are missed.
+    void take_short_quiz()
+    {
+        open_set_up();
+        find<QLineEdit>("txtstudentname")->setText("ann");
+        start_quiz_of(4);
+        for (const bool rightly : {true, false, true, false})
+            answer(rightly);
+    }
+};
+
+} // namespace
+
+TEST_F(Quiz, AWholeQuizWithBackIsScoredAndSaved)
+{
+    open_set_up();
+    click("Command1");
+    EXPECT_EQ(window()->windowTitle(),
+              "Kavlo Practice Test for CompTIA Network+ (N10-002) Test #1 - Question  1 of 52");
+    answer(true);
+    answer(false);
+    EXPECT_EQ(text("score"), " 1/ 2");
+    click("cmd_buttons1");
+    click("cmd_buttons1");
+    click("cmd_buttons1");
+    click("cmd_buttons0"); // The first question again, with the tick it was left with.
+    answer(true);
+    EXPECT_EQ(text("score"), " 2/ 2");
+    for (int position = 3; position <= 52; ++position)
+        answer(position != 3 && position != 52);
+
+    ASSERT_EQ(window_name(), "finalscore");
+    EXPECT_EQ(text("rig") + text("tot") + text("per"), " 50 52 96%");
+    EXPECT_THAT(lines("list_cat"),
+                ElementsAre(" 94% (16/17) Media and Topologies", "100% (17/17) Protocols and Standards",
+                            "100% (7/7) Network Implementation", " 90% (10/11) Network Support"));
+    click("whichq0");
+    EXPECT_THAT(lines("List1"), ElementsAre(Has(" 3.) [9]  "), Has(" 52.) [205]  ")));
+
+    const QStringList saved = contents("70116.STUDENT.results").split("\r\n");
+    EXPECT_EQ(saved.size(), 1001);
+    EXPECT_THAT(saved.filter(" 1,"), ElementsAre(" 1, 9", " 1, 205"));
+    EXPECT_THAT(contents("history.70116.STUDENT.htm"), Has(" 96%&nbsp;&nbsp;(50/52)"));
+    EXPECT_THAT(contents("testing.log"), Has("NUMBER WRONG: 2\r\nWrong Questions: \r\n 0 \r\n 9 \r\n 205 \r\n"));
+    EXPECT_EQ(test_settings("70116").read("num_times"), "1");
+    EXPECT_FALSE(QFile::exists("error.log"));
+}
+
+TEST_F(Quiz, ARetakeAsksTheMissedQuestionsUntilNoneIsLeft)
+{
+    take_short_quiz();
+    click("cmd_retake");
+    EXPECT_THAT(asked_rows(state.quiz), ElementsAre(5, 13));
+    answer(true);
+    answer(true);
+    EXPECT_EQ(text("Label4"), "Congratulations, you scored perfect!");
+    EXPECT_FALSE(find("cmd_retake")->isVisible());
+    EXPECT_THAT(contents("70116.ANN.results"), testing::Not(Has(" 1,")));
+
+    click("Command1");
+    click("cmd_start");
+    EXPECT_EQ(text("howmanyq"), "52");
+}
+
+TEST_F(Quiz, TheWrongOnesAreRememberedOverARestartUntilTheHistoryIsReset)
+{
+    take_short_quiz();
+    open_set_up();
+    click("askwrong");
+    click("Command1");
+    EXPECT_THAT(asked_rows(state.quiz), ElementsAre(5, 13));
+
+    open_set_up();
+    find<QLineEdit>("txtstudentname")->setText("ann");
+    click("mnu_viewtestscorehistory");
+    EXPECT_THAT(desktop.opened, ElementsAre(Has("/history.70116.ANN.htm")));
+    desktop.agrees = false;
+    click("cmd_reset_user_history");
+    EXPECT_TRUE(QFile::exists("70116.ANN.results"));
+    desktop.agrees = true;
+    click("cmd_reset_user_history");
+    EXPECT_EQ(desktop.messages.last(), "ANN history has been cleared.");
+    EXPECT_FALSE(QFile::exists("70116.ANN.results") || QFile::exists("history.70116.ANN.htm"));
+}
+
+TEST_F(Quiz, ACategoryQuizAsksOnlyTheChosenCategories)
+{
+    open_set_up();
+    click("cmd_remove_all_cat");
+    click("cmd_start_cat_quiz");
+    EXPECT_THAT(desktop.messages, ElementsAre("You must select at least one category"));
+    find<QListWidget>("lst_cats_not_to_ask")->setCurrentRow(2);
+    click("cmd_add_cat");
+    click("menu_about");
+    click("cmd_ok");
+    click("cmd_start_cat_quiz");
+    click("menu_quittest");
+    EXPECT_EQ(text("tot"), " 31");
+    EXPECT_THAT(lines("list_cat"), testing::Contains("  0% (0/31) Network Implementation"));
+    EXPECT_FALSE(find("cmd_retake")->isVisible()) << "questions never answered are not wrong";
+}
+
+TEST_F(Quiz, AQuizOfNoQuestionsEndsAtOnceWithZero)
+{
+    open_set_up();
+    find<QListWidget>("lst_cats_to_ask")->clear();
+    find<QListWidget>("lst_cats_to_ask")->addItem("A category without questions");
+    click("cmd_start_cat_quiz");
+    EXPECT_EQ(text("per"), " 0%");
+}
+
+TEST_F(Quiz, TimeRunsOutOnceWhileTheAnswerWindowIsOpen)
+{
+    start_timed_quiz();
+    now = now.addSecs(60);
+    tick();
+    EXPECT_THAT(window()->windowTitle(), Has("Time Left: 0 min."));
+    click("cmd_buttons0");
+    ASSERT_EQ(window_name(), "theanswer");
+
+    auto* test_window = qobject_cast<quest*>(road.value().current_window());
+    now = now.addSecs(1);
+    test_window->Timer1_Timer();
+    test_window->Timer1_Timer();
+    settle();
+    EXPECT_THAT(desktop.messages, ElementsAre("Time has expired"));
+    EXPECT_EQ(window_name(), "finalscore");
+    EXPECT_THAT(QDir().entryList({"*.results", "*.htm"}), IsEmpty());
+}
+
+TEST_F(Quiz, TimeRunsOutWhileAMessageBoxIsOpen)
+{
+    start_timed_quiz();
+    desktop.shows_real_boxes = true;
+    now = now.addSecs(61);
+    QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, [this] { window()->close(); });
+        tick();
+    });
+    click("cluebutton");
+    EXPECT_EQ(desktop.messages.last(), "Time has expired");
+    EXPECT_EQ(window_name(), "finalscore");
+    click("Command1");
+    EXPECT_EQ(window_name(), "Welcome");
+}
+
+TEST_F(Quiz, TheKeyboardAloneIsEnough)
+{
+    launch("70116");
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    while (window_name() == "quest") {
+        for (const int slot : accepted_slots(question()))
+            press(static_cast<Qt::Key>(Qt::Key_A + slot), Qt::AltModifier);
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(text("per"), " 100%");
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Return);
+    EXPECT_THAT(page()->toPlainText(), Has("Correct."));
+    press(Qt::Key_Return);
+    EXPECT_EQ(window_name(), "finalscore");
+}
+
+TEST_F(Quiz, AFontChangeKeepsTheInputsAndIsRemembered)
+{
+    start_quiz_with("70116", {1, 7, 9});
+    state.question_table[9].question_type = QuestionType::fill_in_the_blank;
+    state.question_table[9].answers.fill("it's \"so\"");
+    for (const char* item : {"menusize1", "menufont2", "menusize6"}) {
+        fill_in(true);
+        click(item);
+        click("mnu_answer_at_bottom");
+        click("cmd_buttons0");
+    }
+    EXPECT_EQ(text("per"), " 100%");
+
+    start_quiz_with("70116", {1});
+    for (const char* item : {"menusize6", "menufont2", "mnu_answer_at_bottom"})
+        EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
+}
+
+TEST_F(Quiz, AidsAreOfferedWhereAQuestionHasThem)
+{
+    start_quiz_with("70116", {42, 139});
+    click("cluebutton");
+    EXPECT_THAT(desktop.messages, ElementsAre(question().clue));
+    EXPECT_FALSE(find("exhibitbutton0")->isVisible());
+    click("diagrambutton0");
+    answer(true);
+    EXPECT_TRUE(find("Diagram")->isVisible());
+    EXPECT_FALSE(find("cluebutton")->isVisible() || find("diagrambutton0")->isVisible());
+
+    const QString exhibit = state.paths.data_dir + question().exhibits[0];
+    click("exhibitbutton0");
+    EXPECT_EQ(text("text1").simplified(), contents(exhibit).simplified());
+    emit page()->anchorClicked(QUrl("element:Exhibit1"));
+    EXPECT_THAT(desktop.opened, ElementsAre(exhibit));
+    click("cmd_buttons1");
+    EXPECT_THAT(window()->findChildren<QDialog*>(), IsEmpty());
+}
+
+TEST_F(Quiz, AnAnswerCanBePrintedFollowedUpAndReported)
+{
+    start_quiz_with("70116", {10});
+    click("menu_printquestion");
+    EXPECT_TRUE(desktop.printed.startsWith("The correct answer(s): "));
+    desktop.replies = {"", "ann@example.org"};
+    click("mnu_webmail");
+    click("cmd_buttons0");
+    click("webcmd");
+    click("Command1");
+    EXPECT_THAT(desktop.opened, ElementsAre(question().reference, Has("&email=ann@example.org&")));
+    desktop.printer_failure = Failure{1, "out of paper"};
+    click("Command2");
+    EXPECT_THAT(desktop.messages, ElementsAre("Printing Error - 15DEC02."));
+    window()->close();
+    EXPECT_EQ(window_name(), "finalscore") << "closing the answer window any way goes on with the quiz";
+}

@@ -1,0 +1,145 @@
+#include "core/asking.h"
+#include "core/user_settings.h"
+#include "tests/support/running_app.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct SetUpWindow : AppTest {
+    QStringList ticked_options() const
+    {
+        QStringList names;
+        for (const char* name :
+             {"timeron", "answer_when_wrong", "answer_when_right", "random_questions", "random_answers", "scoregraph",
+              "backb", "showhowmanyanswers", "chkEmbed", "chkRadio"}) {
+            if (find<QAbstractButton>(name)->isChecked())
+                names << name;
+        }
+        return names;
+    }
+
+    void choose_database(const char* option)
+    {
+        click("cmdbackccna");
+        click(option);
+        click("cmdNextButton");
+    }
+};
+
+} // namespace
+
+TEST_F(SetUpWindow, AnUnknownTestGetsAMessageAndNoWindow)
+{
+    EXPECT_FALSE(road.emplace(session).start());
+    EXPECT_THAT(desktop.messages, ElementsAre("Please Use the Shortcuts on the Start Menu to run the Practice tests."));
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(SetUpWindow, OptionsComeBackOnlyWhenSaved)
+{
+    open_set_up();
+    const QStringList first_run = ticked_options();
+    EXPECT_THAT(first_run, ElementsAre("answer_when_wrong", "random_answers", "scoregraph", "backb",
+                                       "showhowmanyanswers", "chkRadio"));
+    click("mnu_simulatormode");
+    open_set_up();
+    EXPECT_EQ(ticked_options(), first_run);
+
+    for (const char* control : {"Command2", "chkEmbed", "chkRadio", "showhowmanyanswers"})
+        click(control);
+    find<QAbstractSpinBox>("VScroll1")->stepUp();
+    click("cmdSaveSet");
+    EXPECT_EQ(quiz_settings().read("timedminutes") + quiz_settings().read("timedtest") +
+                  quiz_settings().read("EmbedWM"),
+              " 61 11");
+    open_set_up();
+    EXPECT_THAT(ticked_options(), ElementsAre("timeron", "random_questions", "random_answers", "chkEmbed"));
+    EXPECT_EQ(text("timeamount"), "61");
+
+    click("Command1");
+    EXPECT_FALSE(find("cmd_buttons1")->isVisible() || find("score")->isVisible());
+    click("menu_backbutton");
+    EXPECT_TRUE(find("cmd_buttons1")->isVisible());
+}
+
+TEST_F(SetUpWindow, TheNumberToAskStaysWithinTheQuiz)
+{
+    open_set_up();
+    find<QAbstractSpinBox>("VScroll2")->stepUp();
+    EXPECT_EQ(text("howmanyq"), "52");
+    click("which_quiz6");
+    EXPECT_EQ(text("Command1") + text("howmanyq"), "Final Exam209");
+    find<QAbstractSpinBox>("VScroll2")->stepBy(-300);
+    EXPECT_EQ(text("howmanyq"), "1");
+}
+
+TEST_F(SetUpWindow, TheCcnaDatabaseStaysChosenAndSharesOneResultsFile)
+{
+    open_set_up("50011");
+    choose_database("CCNA_Select2");
+    EXPECT_EQ(text("howmanyq") + ' ' + text("howmany"), "47 188");
+    start_quiz_of(1);
+    const QString stem = question().stem;
+    answer(false);
+    EXPECT_THAT(contents("50011.STUDENT.results").split("\r\n").filter(" 1,"), ElementsAre(" 1, 205"));
+    click("cmd_retake");
+    EXPECT_EQ(question().stem, stem);
+    answer(false);
+
+    click("Command1");
+    click("cmd_start");
+    EXPECT_EQ(text("lblHowMany"), "188");
+    click("cmdNextButton");
+    choose_database("CCNA_Select3");
+    EXPECT_EQ(text("howmanyq"), "98");
+    click("askwrong");
+    click("Command1");
+    EXPECT_THAT(asked_rows(state.quiz), ElementsAre(205));
+    EXPECT_EQ(question().stem, stem);
+}
+
+TEST_F(SetUpWindow, FlashCardsShowEveryQuestionOnceAndReturn)
+{
+    open_set_up();
+    click("cmd_flashcards");
+    std::set<QString> numbers;
+    for (int card = 0; card < 209; ++card) {
+        numbers.insert(text("Text1").section('\n', 0, 0));
+        click("cmd_main");
+        EXPECT_THAT(text("Text1"), Has("Correct answer(s): "));
+        click("cmd_main");
+    }
+    EXPECT_EQ(numbers.size(), 209);
+    EXPECT_EQ(desktop.messages.last(), "All flash cards completed");
+    click("cmd_flashcards");
+    click("Command3");
+    EXPECT_EQ(window_name(), "Welcome");
+}
+
+TEST_F(SetUpWindow, TheSaverTabStoresItsSettingsAndGivesTheCommand)
+{
+    open_set_up();
+    find<QAbstractSpinBox>("VScroll4")->stepBy(-5);
+    find<QAbstractSpinBox>("VScroll3")->stepUp();
+    for (const char* control : {"chkRandom", "cmdok", "cmdSet"})
+        click(control);
+    QStringList stored;
+    for (const char* key : {"aspeed", "cspeed", "RandQuestions", "which_test", "where_test"})
+        stored << saver_settings().read(key);
+    EXPECT_THAT(stored, ElementsAre("1", "7", "1", "70116", sandbox.app_path() + "standard"));
+    EXPECT_EQ(desktop.offered_text, '\'' + sandbox.app_path() + "standard' aaaa70116");
+}
+
+TEST_F(SetUpWindow, HelpIsFoundInTheProgramFolderUnlessTheCurrentOneHasIt)
+{
+    open_set_up();
+    click("menu_contents");
+    put("help.htm", "ours");
+    click("menu_contents");
+    EXPECT_THAT(desktop.opened, ElementsAre(sandbox.app_path() + "help.htm", QDir::currentPath() + "/help.htm"));
+}

@@ -1,0 +1,132 @@
+// Start-up, memory and the time from Next to the next page, each beside a yardstick measured in the same run.
+
+#include "platform/windows/page_view.h"
+#include "quiz/html_question.h"
+#include "tests/support/running_app.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+constexpr int pages = 200;
+
+double seconds_since(Stopwatch::time_point start)
+{
+    return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+double pss_mib(qint64 process)
+{
+    const QString rollup = contents(QString("/proc/%1/smaps_rollup").arg(process));
+    return QRegularExpression(R"(Pss: +(\d+))").match(rollup).captured(1).toDouble() / 1024;
+}
+
+/// Until Qt reports that the window's first painting has gone to the screen.
+void start(benchmark::State& timing, const char* program, const char* window)
+{
+    const Sandbox sandbox;
+    for ([[maybe_unused]] auto round : timing) {
+        QProcess process;
+        process.setEnvironment(QProcess::systemEnvironment() << "QT_LOGGING_RULES=qt.widgets.painting=true");
+        process.setReadChannel(QProcess::StandardError);
+        const QRegularExpression painted(QString("Flushing.*name *= *\"%1\"").arg(window));
+        const auto started = Stopwatch::now();
+        process.start(program, {"70160"});
+        for (QString log; !log.contains(painted); log += process.readAll()) {
+            if (!process.waitForReadyRead())
+                qFatal("%s showed no window", program);
+        }
+        timing.SetIterationTime(seconds_since(started));
+        QTest::qWait(200);
+        timing.counters["PSS MiB"] = pss_mib(process.processId());
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+void start_all_questions(RunningApp& app, const char* test_id)
+{
+    app.open_set_up(test_id);
+    app.click("which_quiz5");
+    app.click("Command1");
+    std::ignore = QTest::qWaitForWindowExposed(app.window());
+}
+
+void next_page(benchmark::State& timing, const char* test_id)
+{
+    RunningApp app;
+    start_all_questions(app, test_id);
+    auto* next = app.find<QAbstractButton>("cmd_buttons0");
+    for ([[maybe_unused]] auto round : timing) {
+        app.fill_in(true);
+        settle();
+        const auto started = Stopwatch::now();
+        next->click();
+        settle();
+        timing.SetIterationTime(seconds_since(started));
+    }
+}
+
+void bare_browser(benchmark::State& timing, const char* test_id)
+{
+    RunningApp app;
+    start_all_questions(app, test_id);
+    QTextBrowser browser;
+    browser.resize(app.page()->size());
+    browser.show();
+    std::ignore = QTest::qWaitForWindowExposed(&browser);
+    for ([[maybe_unused]] auto round : timing) {
+        ++app.state.quiz.quiz_position;
+        const QString html = prepare_page(build_question_html(app.state)).html.remove(control_mark);
+        const auto started = Stopwatch::now();
+        browser.setHtml(html);
+        settle();
+        timing.SetIterationTime(seconds_since(started));
+    }
+}
+
+/// The same quiz each time, so that only a leak, and no cache that is still filling, can show as growth.
+void quizzes_in_a_row(benchmark::State& timing)
+{
+    RunningApp app;
+    app.launch("70160");
+    const auto take_quizzes = [&](int count) {
+        for (int quiz = 0; quiz < count; ++quiz) {
+            app.click("cmd_start");
+            app.start_quiz_of(20);
+            for (int position = 1; app.window_name() == "quest"; ++position)
+                app.answer(position % 5 != 0);
+            app.click("Command1");
+        }
+        return pss_mib(QCoreApplication::applicationPid());
+    };
+    timing.counters["PSS MiB after 3"] = take_quizzes(3);
+    for ([[maybe_unused]] auto round : timing)
+        timing.counters["PSS MiB after 23"] = take_quizzes(20);
+}
+
+void as_medians(benchmark::internal::Benchmark* measure)
+{
+    measure->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly();
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(start, empty_window, EMPTY_WINDOW, "Empty")->Apply(as_medians)->Iterations(1);
+BENCHMARK_CAPTURE(start, 70160, PROGRAM_FOLDER "standard", "Welcome")->Apply(as_medians)->Iterations(1);
+BENCHMARK_CAPTURE(bare_browser, 70160, "70160")->Apply(as_medians)->Iterations(pages);
+BENCHMARK_CAPTURE(next_page, 70160, "70160")->Apply(as_medians)->Iterations(pages);
+BENCHMARK_CAPTURE(next_page, 70051, "70051")->Apply(as_medians)->Iterations(pages);
+BENCHMARK(quizzes_in_a_row)->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    const QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

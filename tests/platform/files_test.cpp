@@ -1,0 +1,49 @@
+#include "platform/companion.h"
+#include "platform/files.h"
+#include "platform/settings_store.h"
+#include "tests/support/sandbox.h"
+
+#include <QDir>
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
+{
+    const Sandbox sandbox;
+    put("file", "old");
+    {
+        const FullDisk full;
+        EXPECT_TRUE(write_file("file", "more than there is room for"));
+    }
+    EXPECT_EQ(contents("file"), "old");
+    EXPECT_EQ(QDir().entryList(QDir::Files), QStringList("file"));
+}
+
+TEST(IniFile, ReadsValuesAsOtherProgramsWriteThem)
+{
+    const IniFile ini("\xEF\xBB\xBF[General]\r\n Key = a, b \r\nquoted=\" x \"\nempty=\nsum=a=b\n[other]\nelsewhere=1");
+    EXPECT_EQ(ini.value("general", "KEY"), "a, b");
+    EXPECT_EQ(ini.value("general", "quoted"), " x ");
+    EXPECT_EQ(ini.value("general", "empty"), "");
+    EXPECT_EQ(ini.value("general", "sum"), "a=b");
+    EXPECT_EQ(ini.value("general", "elsewhere"), std::nullopt);
+}
+
+TEST(IniFile, AVerdictGoesIntoTheExistingFileWhateverItsCase)
+{
+    const Sandbox sandbox;
+    put("out.ini", "[general]\r\nhostname=R1\r\n");
+    ASSERT_FALSE(write_result_ini("./", false));
+    ASSERT_FALSE(write_result_ini("./", true));
+    EXPECT_EQ(contents("out.ini"), "[general]\r\nhostname=R1\r\n[Answer]\r\nResult=Success\r\n");
+    ASSERT_FALSE(remove_file("OUT.ini"));
+    EXPECT_TRUE(QDir().isEmpty());
+}
+
+TEST(Settings, KeepBlanksAndSurviveADamagedFile)
+{
+    const Sandbox sandbox;
+    put(qEnvironmentVariable("XDG_CONFIG_HOME") + "/kavlo/app.ini", "[broken\n\xff\xfe\n");
+    const SettingsSection settings("app", "stuff");
+    EXPECT_EQ(settings.read("show#answers", "default"), "default");
+    EXPECT_FALSE(settings.write({{"show#answers", " 1"}}));
+    EXPECT_EQ(settings.read("show#answers"), " 1");
+}

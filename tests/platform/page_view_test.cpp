@@ -1,0 +1,130 @@
+#include "platform/windows/controls.h"
+#include "platform/windows/form.h"
+#include "platform/windows/page_view.h"
+#include "tests/support/running_app.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+namespace {
+
+QString choices(const QString& type)
+{
+    QString html;
+    for (const QString& letter : QStringList{"a", "b", "c"}) {
+        html += QString("<input type=%1 name=%2 accesskey=\"%3\">Answer %3 &lt;b&gt;</option><br>")
+                    .arg(type, type == "radio" ? "radio1" : letter, letter);
+    }
+    return html;
+}
+
+struct PageViewTest : testing::Test, Form {
+    PageViewTest() : Form("window")
+    {
+        QPushButton* next = make_button("next", "Next", [this] { ++presses; });
+        setLayout(column({page, next}));
+        set_default_button(next);
+        resize(500, 300);
+        show();
+        activateWindow();
+        settle();
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(windowHandle(), key, modifiers); }
+
+    QRect place_of(const QString& text) const
+    {
+        QTextCursor cursor = page->document()->find(text);
+        cursor.setPosition(cursor.selectionStart() + 1);
+        return page->cursorRect(cursor);
+    }
+
+    void click_on(const QString& text) const
+    {
+        QTest::mouseClick(page->viewport(), Qt::LeftButton, {}, place_of(text).center());
+    }
+
+    PageView* page = new PageView;
+    int presses = 0;
+};
+
+} // namespace
+
+TEST_F(PageViewTest, RadioButtonsTakeKeysAndClicks)
+{
+    page->show_page("<script>document.write('x')</script>Stem" + choices("radio"));
+    const auto ticked = [&] {
+        return std::array{page->is_ticked("radio1", 0), page->is_ticked("radio1", 1), page->is_ticked("radio1", 2)};
+    };
+    EXPECT_EQ(ticked(), (std::array{false, false, false}));
+    EXPECT_THAT(page->toPlainText(), testing::Not(Has("document")));
+    press(Qt::Key_Space);
+    EXPECT_EQ(ticked(), (std::array{true, false, false}));
+    press(Qt::Key_Up);
+    EXPECT_EQ(ticked(), (std::array{false, false, true}));
+    press(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(ticked(), (std::array{false, true, false}));
+    click_on("Answer a");
+    EXPECT_EQ(ticked(), (std::array{true, false, false}));
+    EXPECT_EQ(focusWidget()->accessibleName(), "Answer a <b>");
+    press(Qt::Key_Return);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(PageViewTest, CheckBoxesToggleOneByOne)
+{
+    page->show_page(choices("checkbox").replace("name=a", "checked name=a"));
+    EXPECT_TRUE(page->is_ticked("a"));
+    press(Qt::Key_Down);
+    EXPECT_FALSE(page->is_ticked("b"));
+    press(Qt::Key_Space);
+    press(Qt::Key_A, Qt::AltModifier);
+    click_on("Answer c");
+    EXPECT_EQ((std::array{page->is_ticked("a"), page->is_ticked("b"), page->is_ticked("c")}),
+              (std::array{false, true, true}));
+    EXPECT_FALSE(page->is_ticked("no such input"));
+}
+
+TEST_F(PageViewTest, ATextBoxIsFocusedAndReadBack)
+{
+    page->show_page(R"(<input type=text name=box size=40 value="it's &quot;&gt;">)");
+    press(Qt::Key_End);
+    press(Qt::Key_X);
+    press(Qt::Key_Return);
+    EXPECT_EQ(page->typed_text("box").value_or(""), "it's \">x");
+    EXPECT_EQ(presses, 1);
+    page->show_page("Nothing to fill in");
+    EXPECT_EQ(page->typed_text("box"), std::nullopt);
+}
+
+TEST_F(PageViewTest, InputsStayBesideTheirText)
+{
+    for (const int points : {8, 20}) {
+        page->show_page(QString("<style>BODY{font-size: %1 pt}</style>").arg(points) + QString("word ").repeated(400) +
+                        choices("checkbox"));
+        EXPECT_EQ(page->document()->find("word").charFormat().fontPointSize(), points);
+        for (const int width : {700, 300}) {
+            resize(width, 300);
+            settle();
+            page->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+            const QRect input = page->findChild<QWidget*>("b")->geometry();
+            EXPECT_NEAR(input.center().y(), place_of("Answer b").center().y(), 3) << points << ' ' << width;
+            EXPECT_LT(input.right(), place_of("Answer b").left());
+        }
+    }
+}
+
+TEST_F(PageViewTest, LinksAndThePlayerCallBack)
+{
+    const QSignalSpy elements(page, &PageView::element_clicked);
+    const QSignalSpy addresses(page, &PageView::address_clicked);
+    page->show_page(R"(<a href="#" id="Exhibit1">one</a><br><a href="https://kavlo.example/a">two</a>)"
+                    R"(<object id="Player"><param name="Filename" value="https://kavlo.example/b.wmv"></object>)");
+    click_on("one");
+    click_on("two");
+    page->findChild<QPushButton*>("Player")->click();
+    EXPECT_EQ(QList<QVariantList>(elements), QList<QVariantList>{{"Exhibit1"}});
+    EXPECT_EQ(QList<QVariantList>(addresses),
+              (QList<QVariantList>{{QUrl("https://kavlo.example/a")}, {QUrl("https://kavlo.example/b.wmv")}}));
+}

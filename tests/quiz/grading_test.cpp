@@ -1,0 +1,100 @@
+#include "core/asking.h"
+#include "platform/ini_file.h"
+#include "quiz/grading.h"
+#include "quiz/navigation.h"
+#include "quiz/results_file.h"
+#include "tests/support/sandbox.h"
+
+using enum Grade;
+
+TEST(Grading, ChoicesAreAllOrNothing)
+{
+    const std::pair<const char*, Grade> cases[] = {{"AC", right}, {"A", wrong}, {"ABC", wrong}, {"", wrong}};
+    for (const auto& [ticked, grade] : cases)
+        EXPECT_EQ(grade_choices(question_with("AC", ticked)), grade) << ticked;
+}
+
+TEST(Grading, AFillInAcceptsOnlyItsFlaggedAnswers)
+{
+    const struct {
+        const char *flags, *typed;
+        Grade grade;
+    } cases[] = {{"BC", " pIng ", right}, {"BC", "1-5 >", right}, {"BC", "pi ng", wrong}, {"BC", "arp", wrong},
+                 {"BC", "", wrong},       {"", "arp", right},     {"", "", wrong}};
+    for (const auto& [flags, typed, grade] : cases) {
+        question_record question = question_with(flags);
+        question.question_type = QuestionType::fill_in_the_blank;
+        question.answers = {"arp", "PING", "1–5 &gt;"};
+        question.typed_answer = typed;
+        EXPECT_EQ(grade_fill_in(question), grade) << flags << ' ' << typed;
+    }
+}
+
+TEST(Grading, EveryExpectedLineOfARouterMustHold)
+{
+    const IniFile report("[general]\nhostname=Oslo\nvty_login=true\n");
+    const std::pair<const char*, Grade> cases[] = {{"[vty_login] True", right},
+                                                   {"vty_login=TRUE", right},
+                                                   {"no line at all", right},
+                                                   {"[vty_login]false", wrong},
+                                                   {"unreported=", wrong}};
+    for (const auto& [line, grade] : cases) {
+        question_record task;
+        task.answers = {"[hostname]oslo", line};
+        EXPECT_EQ(grade_router_state(task, report), grade) << line;
+    }
+}
+
+TEST(Grading, TheLiveScoreHasAtMostOneDecimal)
+{
+    EXPECT_EQ(score_text({.right = 3, .wrong = 2}), " 3/ 5");
+    EXPECT_EQ(percent_right_text({.right = 3, .wrong = 2}), " 60%");
+    EXPECT_EQ(percent_right_text({.right = 2, .wrong = 1}), " 66.7%");
+    EXPECT_EQ(percent_right_text({}), " 0%");
+}
+
+TEST(Shuffle, MovesFlagsWithTheirAnswersAndOnlyOnce)
+{
+    Random random(1);
+    std::set<QString> first_answers;
+    for (int round = 0; round < 50; ++round) {
+        question_record question = question_with("B");
+        shuffle_answers(question, {}, random);
+        const auto order = question.answers;
+        shuffle_answers(question, {}, random);
+        EXPECT_EQ(question.answers, order);
+        EXPECT_EQ(question.answers[accepted_slots(question).at(0)], "b");
+        first_answers.insert(question.answers[0]);
+
+        question = question_with("B");
+        question.question_type = round % 2 == 0 ? QuestionType::no_reorder : QuestionType::fill_in_the_blank;
+        shuffle_answers(question, {}, random);
+        EXPECT_EQ(question.answers, question_with("B").answers);
+    }
+    EXPECT_EQ(first_answers, (std::set<QString>{"a", "b", "c", "d"}));
+}
+
+TEST(TimeLimit, CountsDownInTenthsOfAMinute)
+{
+    const struct {
+        int limit, seconds;
+        const char* left;
+    } cases[] = {{30, 5, ": 30 min."},
+                 {30, 75, ": 28.8 min."},
+                 {30, 1794, ": 0.1 min."},
+                 {2000000000, 6, ": 1999999999.9 min."}};
+    EngineState state;
+    state.quiz.test_start = QDateTime::fromSecsSinceEpoch(0);
+    for (const auto& [limit, seconds, left] : cases) {
+        state.quiz.time_limit = limit;
+        EXPECT_THAT(countdown_caption(state, state.quiz.test_start.addSecs(seconds)), Has(left));
+        EXPECT_FALSE(time_has_expired(state.quiz, state.quiz.test_start.addSecs(seconds)));
+    }
+}
+
+TEST(ResultsFile, DamageCostsOnlyTheDamagedLines)
+{
+    const std::vector<bool> missed = parse_results(" 1, 1\r\n\xff\xfe\n 0, 1\n1\n" + QByteArray("1\n").repeated(2000));
+    EXPECT_EQ(missed.size(), 1001);
+    EXPECT_EQ(std::vector(missed.begin() + 1, missed.begin() + 5), (std::vector{true, false, false, true}));
+}

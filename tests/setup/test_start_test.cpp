@@ -1,0 +1,83 @@
+#include "core/asking.h"
+#include "setup/results.h"
+#include "setup/saved_options.h"
+#include "setup/test_start.h"
+#include "tests/support/sandbox.h"
+
+namespace {
+
+struct TestStart : testing::Test {
+    std::vector<int> rows_for(const QuizRequest& request)
+    {
+        start_quiz(state, request, random);
+        return asked_rows(state.quiz);
+    }
+
+    Sandbox sandbox;
+    EngineState state = sandbox.loaded("70116"); // 209 questions
+    Random random{1};
+};
+
+} // namespace
+
+TEST_F(TestStart, AShuffleDrawsFromTheWholeQuizButNeverBeyondTheBank)
+{
+    EXPECT_EQ(rows_for({.quiz_choice = QuizChoice::C, .how_many = 3}), (std::vector{3, 7, 11}));
+    for (const auto& [choice, last] :
+         {std::pair{QuizChoice::A, 209}, {QuizChoice::B, 206}, {QuizChoice::final_exam, 209}}) {
+        std::set<int> seen;
+        for (int round = 0; round < 200; ++round) {
+            const std::vector<int> rows =
+                rows_for({.quiz_choice = choice, .how_many = 20, .randomize_questions = true});
+            EXPECT_EQ(std::set(rows.begin(), rows.end()).size(), 20);
+            seen.insert(rows.begin(), rows.end());
+        }
+        EXPECT_EQ(*seen.rbegin(), last);
+    }
+}
+
+TEST_F(TestStart, OnlyTheWrongOnesFallsBackToTheWholeQuiz)
+{
+    const QuizRequest request{.how_many = 52, .mode = AskingMode::SAVED_WRONG, .randomize_questions = true};
+    for (const int row : {17, 18, 33})
+        state.quiz.saved_results[row] = true;
+    EXPECT_EQ(rows_for(request), (std::vector{17, 33}));
+    state.quiz.saved_results.assign(last_row + 1, false);
+    EXPECT_EQ(rows_for(request).size(), 52);
+}
+
+TEST_F(TestStart, CategoryZeroIsTheFirstCategory)
+{
+    state.question_table[60].category = 0;
+    const std::vector<int> rows = rows_for({.quiz_choice = QuizChoice::all_questions,
+                                            .how_many = 209,
+                                            .mode = AskingMode::CATEGORIES,
+                                            .categories = {" media and topologies"}});
+    EXPECT_THAT(rows, testing::Contains(60));
+    state.question_table[60].answer_state = AnswerState::right;
+    EXPECT_EQ(results_of(state).module_results[0].result, "  1% (1/62)");
+}
+
+TEST(Results, PercentagesAreWholeNumberArithmetic)
+{
+    EXPECT_EQ(percentage(29, 50), 58);
+    EXPECT_EQ(percentage(825, 826), 99);
+    EXPECT_EQ(percentage(0, 0), 0);
+}
+
+TEST(StudentName, IsSafeInAFileName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"o'brien", "O BRIEN"}, {"Zoë", "ZO "}, {" ann ", " ANN "}, {"  ", "STUDENT"}, {"../x", "   X"}};
+    for (const auto& [typed, name] : cases)
+        EXPECT_EQ(normalised_name(typed), name);
+}
+
+TEST(Minutes, StepFromTheNumberShown)
+{
+    const std::tuple<const char*, int, int> cases[] = {{"45", 1, 46},    {"1", -1, 1}, {"200", 1, 200},
+                                                       {"600", -1, 599}, {"x", 1, 1},  {"-99999999999", -1, 1}};
+    for (const auto& [shown, step, minutes] : cases)
+        EXPECT_EQ(step_minutes(shown, step), minutes) << shown;
+    EXPECT_EQ(time_limit_of("-5"), 1);
+}

@@ -1,0 +1,76 @@
+#include "sortane/windows/VlxForm.h"
+#include "tests/support/running_app.h"
+
+#include <QLabel>
+
+namespace {
+
+const QByteArray two_items = "[Question]\nQuesnum=1\nDtext0=Use .gif files here\nDtext1=hub.gif\n"
+                             "Stext0=Text\nSanswer0=1\nStext1=hub.gif\nSanswer1=0\n";
+
+struct Sortane : testing::Test {
+    Sortane()
+    {
+        put("1Q1.ini", two_items);
+        QImage(40, 40, QImage::Format_RGB32).save("hub.gif", "BMP");
+    }
+
+    void drag(const char* item, QPoint to)
+    {
+        QTest::mousePress(&*form, Qt::LeftButton, {}, form->findChild<QLabel*>(item)->geometry().center());
+        QTest::mouseRelease(&*form, Qt::LeftButton, {}, to);
+    }
+
+    QString verdict()
+    {
+        form->findChild<QPushButton*>("cmdnext")->click();
+        form->show();
+        return contents("OUT.ini").section('=', 1).trimmed();
+    }
+
+    Sandbox sandbox;
+    FakeDesktop desktop;
+    std::unique_ptr<VlxForm> form;
+};
+
+} // namespace
+
+TEST_F(Sortane, AMissingKeyEndsAListAndAnUnusableFileIsRefused)
+{
+    const auto [question, failure] = load_question("./", "1Q1");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(question.items.size(), 2);
+    EXPECT_EQ(question.targets.at(0).picture + question.targets.at(1).picture, "./hub.gif");
+
+    for (const char* key : {"", "2Q2", "../user/1Q1", "..\\1Q1"})
+        EXPECT_TRUE(load_question("./", key).failure) << key;
+    for (const auto& [good, bad] :
+         {std::pair{"Quesnum=1", "Quesnum=1000"}, {"Stext0=Text", ""}, {"Sanswer0=1", "Sanswer0=2"}, {"hub", "lost"}}) {
+        put("1Q1.ini", QByteArray(two_items).replace(good, bad));
+        EXPECT_TRUE(load_question("./", "1Q1").failure) << bad;
+    }
+}
+
+TEST_F(Sortane, OnlyWhereAnItemLiesAtTheEndCounts)
+{
+    constexpr QPoint first_target(300, 60);
+    constexpr QPoint second_target(440, 200);
+    constexpr QPoint background(100, 450);
+    constexpr QPoint side_panel(600, 300);
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop);
+    form->show();
+
+    drag("Label5_0", first_target);
+    drag("Image1_1", first_target);
+    EXPECT_EQ(verdict(), "Failure");
+    drag("Label5_0", second_target);
+    drag("Label5_0", side_panel);
+    EXPECT_EQ(verdict(), "Success");
+    drag("Label5_0", background);
+    EXPECT_EQ(verdict(), "Failure");
+
+    const FullDisk full;
+    form->findChild<QPushButton*>("cmdnext")->click();
+    EXPECT_THAT(desktop.messages, testing::ElementsAre(Has("could not be saved")));
+    EXPECT_TRUE(form->isVisible());
+}

@@ -1,0 +1,137 @@
+#include "tests/support/sandbox.h"
+
+#include "core/asking.h"
+#include "core/start_up.h"
+#include "platform/files.h"
+#include "setup/test_start.h"
+
+#include <QDirIterator>
+#include <QTextDocument>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+void limit_file_size(bool limited)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limited ? 10 : limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+} // namespace
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << testing::PrintToString(text.toStdString());
+}
+
+void PrintTo(const QByteArray& text, std::ostream* out)
+{
+    *out << testing::PrintToString(text.toStdString());
+}
+
+Sandbox::Sandbox() : earlier_folder(QDir::currentPath())
+{
+    const QDir shipped(PROGRAM_FOLDER);
+    for (const char* folder : {"standard.dat", "Sims"})
+        QDir().mkpath(app_path() + folder);
+    for (QDirIterator file(shipped.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        // Left there by a real run. Writing through a link to one would change the real thing.
+        if (const QString path = file.next(); file.fileName() != "OUT.ini" && file.fileName() != "Version.txt")
+            QFile::link(path, app_path() + shipped.relativeFilePath(path));
+    }
+    QDir(root.path()).mkdir("user");
+    QDir::setCurrent(root.filePath("user"));
+    qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+}
+
+Sandbox::~Sandbox()
+{
+    QDir::setCurrent(earlier_folder);
+}
+
+EngineState Sandbox::loaded(const QString& command_line) const
+{
+    EngineState state;
+    state.command_line = command_line;
+    state.paths = paths_in(app_path());
+    state.quiz.student_name = "ANN";
+    EXPECT_TRUE(start_up(state));
+    load_fresh_table(state);
+    return state;
+}
+
+FullDisk::FullDisk()
+{
+    limit_file_size(true);
+}
+
+FullDisk::~FullDisk()
+{
+    limit_file_size(false);
+}
+
+QString contents(const QString& path)
+{
+    return QString::fromUtf8(read_file(path).bytes);
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path); // It may be a link to a shipped file.
+    QDir().mkpath(QFileInfo(path).path());
+    EXPECT_FALSE(write_file(path, bytes));
+}
+
+question_record question_with(const QString& correct, const QString& ticked)
+{
+    question_record question;
+    question.stem = "Stem";
+    question.explanation = "Why";
+    question.answers = {"a", "b", "c", "d"};
+    for (int slot = 0; slot < max_answers; ++slot) {
+        question.correct[slot] = correct.contains(answer_letter(slot));
+        question.selected[slot] = ticked.contains(answer_letter(slot));
+    }
+    return question;
+}
+
+void FakeDesktop::tell(QWidget* owner, const QString& text, const QString& title)
+{
+    messages << text;
+    if (shows_real_boxes)
+        Desktop::tell(owner, text, title);
+}
+
+bool FakeDesktop::confirm(QWidget*, const QString& text, const QString&, Choice)
+{
+    messages << text;
+    return agrees;
+}
+
+QString FakeDesktop::ask(QWidget*, const QString&, const QString&, const QString& text)
+{
+    offered_text = text;
+    return replies.isEmpty() ? "typed" : replies.takeFirst();
+}
+
+MaybeFailure FakeDesktop::shell_open(const QUrl& target)
+{
+    opened << (target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded));
+    return {};
+}
+
+MaybeFailure FakeDesktop::start_program(const QString& program, const QStringList& arguments)
+{
+    return starts_programs ? Desktop::start_program(program, arguments) : MaybeFailure();
+}
+
+MaybeFailure FakeDesktop::print(QWidget*, const QTextDocument& document)
+{
+    printed = document.toPlainText();
+    return printer_failure;
+}

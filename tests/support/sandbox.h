@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/engine_state.h"
+#include "platform/windows/desktop.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QByteArray& text, std::ostream* out);
+
+MATCHER_P(Has, part, "has " + testing::PrintToString(part))
+{
+    return arg.contains(part);
+}
+
+/// While it lives, the current folder, the settings and the program folder are temporary ones. The program folder has
+/// the shipped files, and a name that is awkward for addresses and command lines.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+
+    QString app_path() const { return root.filePath("program #1 100%/"); }
+
+    /// The state of a test whose set-up window has just been opened.
+    EngineState loaded(const QString& command_line) const;
+
+private:
+    QTemporaryDir root;
+    QString earlier_folder;
+};
+
+/// While it lives, no file can grow beyond a few bytes.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+};
+
+QString contents(const QString& path);
+void put(const QString& path, const QByteArray& bytes);
+
+/// A choice question with the answers "a" to "d".
+question_record question_with(const QString& correct, const QString& ticked = {});
+
+/// Answers the boxes as told and notes what was asked of it.
+struct FakeDesktop : Desktop {
+    void tell(QWidget* owner, const QString& text, const QString& title) override;
+    bool confirm(QWidget*, const QString& text, const QString&, Choice) override;
+    QString ask(QWidget*, const QString&, const QString&, const QString& text) override;
+    MaybeFailure shell_open(const QUrl& target) override;
+    MaybeFailure start_program(const QString& program, const QStringList& arguments) override;
+    MaybeFailure print(QWidget*, const QTextDocument& document) override;
+
+    bool agrees = true;
+    bool shows_real_boxes = false;
+    bool starts_programs = true;
+    QStringList replies; ///< For input boxes, in turn; then "typed".
+    MaybeFailure printer_failure;
+
+    QStringList messages;
+    QStringList opened;
+    QString offered_text;
+    QString printed;
+};
