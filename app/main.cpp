@@ -1,15 +1,15 @@
 #include "app/road.h"
 #include "core/start_up.h"
 #include "platform/files.h"
+#include "platform/windows/controls.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     QApplication::setApplicationName("Kavlo");
-    QApplication::setWindowIcon(QIcon(program_folder() + "kavlo.png"));
+    set_program_icon(program_folder());
 
     EngineState state;
     state.command_line = QApplication::arguments().mid(1).join(' ');

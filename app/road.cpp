@@ -7,7 +7,13 @@
 #include "setup/windows/sec_form.h"
 #include "setup/windows/study_saver.h"
 
-Road::Road(const Session& session) : session(session) {}
+#include <QPixmapCache>
+
+Road::Road(const Session& session) : session(session)
+{
+    // The style caches its drawings for each window anew, and would fill 10 MiB with those of windows long gone.
+    QPixmapCache::setCacheLimit(512);
+}
 
 Road::~Road()
 {

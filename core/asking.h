@@ -4,8 +4,6 @@
 
 #include "core/engine_state.h"
 
-constexpr int quiz_count = 4;
-
 int row_at(const QuizState& quiz, int position);
 std::vector<int> asked_rows(const QuizState& quiz);
 

@@ -38,6 +38,14 @@ DisplaySettings load_display_settings()
     return display;
 }
 
+MaybeFailure repair_font_name()
+{
+    const QString usable = load_display_settings().saved_font_name;
+    if (quiz_settings().read("savedfontname", usable) == usable)
+        return {};
+    return quiz_settings().write({{"savedfontname", usable}});
+}
+
 MaybeFailure save_font(const DisplaySettings& display)
 {
     return quiz_settings().write(

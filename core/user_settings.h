@@ -13,6 +13,8 @@ inline constexpr std::array page_fonts{"Times New Roman", "Arial"};
 
 /// A value that is missing or unusable gives its default.
 DisplaySettings load_display_settings();
+/// Replaces a stored font family that is none of `page_fonts` by the default.
+[[nodiscard]] MaybeFailure repair_font_name();
 [[nodiscard]] MaybeFailure save_font(const DisplaySettings& display);
 [[nodiscard]] MaybeFailure save_answer_position(AnswerPosition position);
 [[nodiscard]] MaybeFailure save_mail_type(MailType type);

@@ -44,7 +44,7 @@ QString style_block(const DisplaySettings& display)
 
 QString exhibit_link(int slot)
 {
-    return below_rule("<a href=\"#\" id=\"" + exhibit_id(slot) + "\">Exhibit # " + with_blank(slot + 1) +
+    return below_rule(R"(<a href="#" id=")" + exhibit_id(slot) + "\">Exhibit # " + with_blank(slot + 1) +
                       " Click Here</a>");
 }
 

@@ -134,13 +134,15 @@ BankSource read_bank(const fs::path& file, const fs::path& data_folder)
     fields.refuse_unknown_keys();
     if (bank.test_id.find_first_not_of("0123456789") != std::string::npos)
         fields.refuse("test_id", "test_id must consist of digits");
-    if (bank.category_names.empty() || questions.empty())
-        fields.refuse("category_names", "a bank needs a category name and a question");
+    if (bank.category_names.empty())
+        fields.refuse("category_names", "category_names is missing or empty");
 
     for (TomlFields& question : questions) {
         bank.questions.push_back(read_question(question, bank));
         check_files(bank.questions.back(), question, bank.test_id, data_folder);
     }
+    if (std::ssize(bank.questions) < quiz_count)
+        fields.refuse("question", "a bank needs a question for each of its four quizzes");
     return bank;
 }
 

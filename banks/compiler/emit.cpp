@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -27,20 +28,38 @@ std::string literal(const std::string& text)
     return out.str();
 }
 
-std::string literals(const std::vector<std::string>& texts)
-{
-    std::string list = "{";
-    for (const std::string& text : texts)
-        list += literal(text) + ", ";
-    return list + '}';
-}
+/// Gathers a bank's texts into one array.
+class TextPool {
+public:
+    std::string offset_of(const std::string& text)
+    {
+        if (text.empty())
+            return "0";
+        source += "\n    " + literal(text + '\0');
+        return std::to_string(std::exchange(size, size + text.size() + 1));
+    }
 
-void emit_question(std::ostream& out, const QuestionSource& question)
+    std::string offsets_of(const std::vector<std::string>& texts)
+    {
+        std::string list = "{";
+        for (const std::string& text : texts)
+            list += offset_of(text) + ", ";
+        return list + '}';
+    }
+
+    const std::string& literals() const { return source; }
+
+private:
+    std::string source = R"("\0")";
+    std::size_t size = 1;
+};
+
+void emit_question(std::ostream& out, const QuestionSource& question, TextPool& pool)
 {
-    out << "    {" << literal(question.stem) << ", " << literals(question.answers) << ", "
-        << literal(question.explanation) << ", " << literals(question.diagrams) << ", " << literals(question.exhibits)
-        << ", " << literal(question.clue) << ", " << literal(question.reference) << ", " << literal(question.page_ref)
-        << ", {";
+    out << "    {" << pool.offset_of(question.stem) << ", " << pool.offsets_of(question.answers) << ", "
+        << pool.offset_of(question.explanation) << ", " << pool.offsets_of(question.diagrams) << ", "
+        << pool.offsets_of(question.exhibits) << ", " << pool.offset_of(question.clue) << ", "
+        << pool.offset_of(question.reference) << ", " << pool.offset_of(question.page_ref) << ", {";
     for (char letter = 'A'; letter < 'A' + max_answers; ++letter)
         out << (question.correct.find(letter) != std::string::npos) << ", ";
     out << "}, QuestionType::" << question.question_type << ", " << question.category << "},\n";
@@ -49,13 +68,17 @@ void emit_question(std::ostream& out, const QuestionSource& question)
 void emit_bank(std::ostream& out, const BankSource& bank)
 {
     out << "\nnamespace " << bank.module << " {\n"
-        << "constexpr const char* category_names[] = " << literals(bank.category_names) << ";\n"
-        << "constexpr BankQuestion questions[] = {\n";
+        << "constexpr const char* category_names[] = {";
+    for (const std::string& name : bank.category_names)
+        out << literal(name) << ", ";
+    out << "};\nconstexpr BankQuestion questions[] = {\n";
+    TextPool pool;
     for (const QuestionSource& question : bank.questions)
-        emit_question(out, question);
-    out << "};\nconstinit const Bank bank{" << literal(bank.test_id) << ", " << literal(bank.product_name) << ", "
-        << literal(bank.test_description) << ", " << literal(bank.release) << ", " << bank.use_categories << ", "
-        << bank.category_count << ", category_names, questions};\n"
+        emit_question(out, question, pool);
+    out << "};\nconstexpr char texts[] = " << pool.literals() << ";\nconstinit const Bank bank{"
+        << literal(bank.test_id) << ", " << literal(bank.product_name) << ", " << literal(bank.test_description) << ", "
+        << literal(bank.release) << ", " << bank.use_categories << ", " << bank.category_count
+        << ", category_names, questions, texts};\n"
         << "void load_questions(TestHeader& header, QuestionTable& table) { load_bank(bank, header, table); }\n}\n";
 }
 

@@ -6,19 +6,20 @@ namespace {
 
 constexpr const char* author_address = "questions@kavlo.example";
 
-void store(const BankQuestion& question, int category, question_record& record)
+void store(const Bank& bank, const BankQuestion& question, int category, question_record& record)
 {
-    record.stem = question.stem;
-    std::ranges::copy(question.answers, record.answers.begin());
+    const auto text = [&](TextOffset offset) { return offset == 0 ? QString() : QString(bank.texts + offset); };
+    record.stem = text(question.stem);
+    std::ranges::transform(question.answers, record.answers.begin(), text);
     record.correct = question.correct;
-    record.explanation = question.explanation;
+    record.explanation = text(question.explanation);
     record.question_type = question.question_type;
-    std::ranges::copy(question.diagrams, record.diagrams.begin());
-    std::ranges::copy(question.exhibits, record.exhibits.begin());
-    record.clue = question.clue;
-    record.reference = question.reference;
+    std::ranges::transform(question.diagrams, record.diagrams.begin(), text);
+    std::ranges::transform(question.exhibits, record.exhibits.begin(), text);
+    record.clue = text(question.clue);
+    record.reference = text(question.reference);
     record.category = category;
-    record.page_ref = question.page_ref;
+    record.page_ref = text(question.page_ref);
 }
 
 } // namespace
@@ -34,7 +35,7 @@ void load_bank(const Bank& bank, TestHeader& header, QuestionTable& table)
     header.use_categories = bank.use_categories;
 
     for (int row = 1; row <= last_row; ++row)
-        store({}, 1, table[row]);
+        store(bank, {}, 1, table[row]);
     std::ranges::fill(header.category_names, QString());
     header.category_count = 0;
     header.question_count = 0;
@@ -44,7 +45,7 @@ void load_bank(const Bank& bank, TestHeader& header, QuestionTable& table)
 void append_bank(const Bank& bank, TestHeader& header, QuestionTable& table)
 {
     for (const BankQuestion& question : bank.questions)
-        store(question, header.category_count + question.category, table[++header.question_count]);
+        store(bank, question, header.category_count + question.category, table[++header.question_count]);
     int category = header.category_count;
     for (const char* name : bank.category_names)
         header.category_names.at(++category) = name;

@@ -1,20 +1,24 @@
 #pragma once
 
-// The constant tables that the bank compiler emits, and their one loader. Texts are UTF-8; an absent one is null.
+// The constant tables that the bank compiler emits, and their one loader.
 
 #include "banks/format/question_record.h"
 
 #include <span>
 
+/// Where a text begins in its bank's `texts`; 0 is the empty text. Pointers would all have to be relocated at every
+/// start of the program, for every bank.
+using TextOffset = std::uint32_t;
+
 struct BankQuestion {
-    const char* stem;
-    std::array<const char*, max_answers> answers;
-    const char* explanation;
-    std::array<const char*, max_attachments> diagrams;
-    std::array<const char*, max_attachments> exhibits;
-    const char* clue;
-    const char* reference;
-    const char* page_ref;
+    TextOffset stem;
+    std::array<TextOffset, max_answers> answers;
+    TextOffset explanation;
+    std::array<TextOffset, max_attachments> diagrams;
+    std::array<TextOffset, max_attachments> exhibits;
+    TextOffset clue;
+    TextOffset reference;
+    TextOffset page_ref;
     AnswerFlags correct;
     QuestionType question_type;
     std::uint8_t category;
@@ -29,6 +33,7 @@ struct Bank {
     int category_count;
     std::span<const char* const> category_names;
     std::span<const BankQuestion> questions;
+    const char* texts; ///< UTF-8, each text ended by a null.
 };
 
 using BankLoader = void (*)(TestHeader&, QuestionTable&);

@@ -8,6 +8,7 @@
 
 constexpr int max_answers = 6;
 constexpr int max_attachments = 3; ///< Of diagrams, and of exhibits.
+constexpr int quiz_count = 4; ///< The quizzes A to D, into which the questions are dealt.
 constexpr int max_questions = 900;
 constexpr int last_row = 1000;
 constexpr int max_categories = 150;

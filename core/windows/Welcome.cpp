@@ -15,8 +15,8 @@ Welcome::Welcome(const Session& session) : Form("Welcome"), session(session)
     const QString& app_path = session.state.paths.app_path;
     setWindowTitle("Kavlo Practice Tests - " + session.state.header.test_title);
     set_colours(this, Qt::white, kavlo_navy);
-    if (QFile::exists(app_path + "oemsplash.jpg"))
-        background.load(app_path + "oemsplash.jpg");
+    if (const QString splash = app_path + "oemsplash.jpg"; QFile::exists(splash))
+        background = load_picture(splash);
 
     QLabel* banner = make_picture("banner", app_path + "banner.png", {640, 190});
     banner->setMinimumWidth(640);
@@ -27,7 +27,7 @@ Welcome::Welcome(const Session& session) : Form("Welcome"), session(session)
     setFixedSize(sizeHint().width(), page->totalHeightForWidth(sizeHint().width()));
 }
 
-QLayout* Welcome::make_description()
+QLayout* Welcome::make_description() const
 {
     const TestHeader& header = session.state.header;
     QLabel* title = make_wrapped_label("test_title", header.test_title);
@@ -73,7 +73,7 @@ void Welcome::send_feedback()
 void Welcome::paintEvent(QPaintEvent*)
 {
     if (!background.isNull())
-        QPainter(this).drawPixmap(rect(), background);
+        QPainter(this).drawImage(rect(), background);
 }
 
 bool run_start_up(const Session& session)

@@ -17,12 +17,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLayout* make_description();
+    QLayout* make_description() const;
     QWidget* make_button_bar();
     void send_feedback();
 
     const Session& session;
-    QPixmap background; ///< An OEM's own picture, if the edition has one.
+    QImage background; ///< An OEM's own picture, if the edition has one.
 };
 
 /// Runs the start-up behind a small "Please Wait," window and warns if results cannot be kept.

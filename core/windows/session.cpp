@@ -40,7 +40,7 @@ void Session::open_file(QWidget* owner, const QString& path) const
 
 QString Session::ask_email(QWidget* owner) const
 {
-    const QString address = desktop.ask(owner, "Please Enter your Email Address.", "Web Based Mail", load_email());
+    QString address = desktop.ask(owner, "Please Enter your Email Address.", "Web Based Mail", load_email());
     if (address.isEmpty())
         return load_email();
     check_settings(save_email(address), owner, {"ask_email", "session"});

@@ -1,15 +1,14 @@
 #include "platform/windows/companion_start.h"
 
 #include "platform/companion.h"
+#include "platform/windows/controls.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QWidget>
 
 QString start_companion(const QString& name, const QString& icon_folder)
 {
     QApplication::setApplicationName(name);
-    QApplication::setWindowIcon(QIcon(icon_folder + "kavlo.png"));
+    set_program_icon(icon_folder);
     return QApplication::arguments().mid(1).join(' ').trimmed();
 }
 

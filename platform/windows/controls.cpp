@@ -1,6 +1,7 @@
 #include "platform/windows/controls.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace {
@@ -52,12 +53,29 @@ QLabel* make_number_box(const QString& name, int number)
     return box;
 }
 
+QImage load_picture(const QString& file)
+{
+    const QString twin = QString(file).insert(file.lastIndexOf('.'), "@2x");
+    const bool doubled = qApp->devicePixelRatio() > 1 && QFile::exists(twin);
+    // Left to guess the format, Qt loads every image plug-in on the machine.
+    QImageReader reader(doubled ? twin : file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
+    picture.setDevicePixelRatio(doubled ? 2 : 1);
+    return picture;
+}
+
+void set_program_icon(const QString& folder)
+{
+    QApplication::setWindowIcon(QPixmap::fromImage(load_picture(folder + "kavlo.png")));
+}
+
 QLabel* make_picture(const QString& name, const QString& file, QSize size)
 {
     QLabel* label = make_label(name, {}, Qt::AlignCenter);
-    QImage picture = QImageReader(file).read();
+    const qreal scale = qApp->devicePixelRatio();
+    QImage picture = load_picture(file);
     if (!picture.isNull()) {
-        const qreal scale = qApp->devicePixelRatio();
         picture = picture.scaled(size * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture.setDevicePixelRatio(scale);
         label->setPixmap(QPixmap::fromImage(picture));

@@ -49,7 +49,12 @@ QLabel* make_wrapped_label(const QString& name, const QString& text = {}, Qt::Al
 /// A bordered label that shows a number.
 QLabel* make_number_box(const QString& name, int number);
 
-/// A picture file at the given size, sharp on any screen that the file has enough pixels for.
+/// Null if the file is missing, or is not of the format that its name says. A high-resolution screen gets the
+/// picture's twin, "name@2x.ending", if it has one.
+QImage load_picture(const QString& file);
+void set_program_icon(const QString& folder);
+
+/// A picture file at the given size.
 QLabel* make_picture(const QString& name, const QString& file, QSize size);
 
 /// An underlined caption that acts like a button.

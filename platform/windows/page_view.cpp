@@ -203,7 +203,10 @@ void PageView::tick(QWidget* control)
 
 QVariant PageView::loadResource(int type, const QUrl& address)
 {
-    return address.isLocalFile() ? QTextBrowser::loadResource(type, address) : QVariant();
+    if (type != QTextDocument::ImageResource || !address.isLocalFile())
+        return {};
+    const QImage picture = load_picture(address.toLocalFile());
+    return picture.isNull() ? QVariant() : QPixmap::fromImage(picture);
 }
 
 /// The arrow keys go round the answers; a radio button that they reach is ticked.

@@ -2,6 +2,7 @@
 
 #include "core/asking.h"
 #include "core/text.h"
+#include "core/user_settings.h"
 #include "platform/windows/controls.h"
 #include "quiz/exchange.h"
 #include "quiz/html_question.h"
@@ -31,6 +32,7 @@ quest::quest(const Session& session)
     : Form("quest"), session(session), state(session.state), page(named<PageView>("WebBrowser1")),
       score_panel(new ScorePanel(state.options.live_score))
 {
+    session.log(repair_font_name(), {"quest form Load", source});
     set_colours(this, kavlo_blue, Qt::white);
     setLayout(column({row({page, score_panel}), make_button_bar()}));
     layout()->setContentsMargins({});
@@ -74,8 +76,10 @@ QWidget* quest::make_button_bar()
 
     QWidget* bar = make_panel("frame2", column({buttons, status}));
     bar->layout()->setContentsMargins(10, 10, 10, 8);
-    for (QPushButton* button : bar->findChildren<QPushButton*>())
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) {
         button->setMinimumHeight(32);
+        button->setFocusPolicy(Qt::TabFocus); // After a click on a clue or a diagram, Enter still means Next.
+    }
     return bar;
 }
 
@@ -98,7 +102,7 @@ void quest::show_quest()
 void quest::draw_question()
 {
     const question_record& question = current_record(state);
-    setWindowTitle(state.quiz.timer_on ? countdown_caption(state, session.now()) : question_caption(state));
+    setWindowTitle(question_caption(state));
     qid->setText(with_blank(question.question_no));
     question_number->setText(with_blank(state.quiz.quiz_position));
     show_buttons_for(question);

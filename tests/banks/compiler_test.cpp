@@ -65,8 +65,9 @@ TEST(BankCompiler, RefusesAFaultWithFileLineAndReason)
         {"B = \"No\"", "diagrams = [\"xxxdnd\"]", "X.toml:13: the data file of item Yes is missing"},
     };
     for (const auto& [good, bad, refusal] : cases)
-        EXPECT_THAT(refusal_of(bank_of(1).replace(good, bad)), Has(refusal));
-    EXPECT_EQ(refusal_of(bank_of(1), {"X.toml", "Y.toml"}), "Y.toml:1: test id 1 is taken by X");
+        EXPECT_THAT(refusal_of(bank_of(4).replace(good, bad)), Has(refusal));
+    EXPECT_EQ(refusal_of(bank_of(4), {"X.toml", "Y.toml"}), "Y.toml:1: test id 1 is taken by X");
+    EXPECT_THAT(refusal_of(bank_of(3)), Has("each of its four quizzes"));
     EXPECT_EQ(refusal_of(bank_of(900)), "");
     EXPECT_THAT(refusal_of(bank_of(901)), Has("at most 900 questions"));
 }
@@ -74,6 +75,7 @@ TEST(BankCompiler, RefusesAFaultWithFileLineAndReason)
 TEST(BankCompiler, EscapesWhatCppWouldMisread)
 {
     const Sandbox sandbox;
-    put("X.toml", bank_of(1).toUtf8());
-    EXPECT_THAT(emit_tables(read_banks({"X.toml"}, ".")), testing::HasSubstr(R"("Is \042C:\134\042 l\303\240\077")"));
+    put("X.toml", bank_of(4).toUtf8());
+    EXPECT_THAT(emit_tables(read_banks({"X.toml"}, ".")),
+                testing::HasSubstr(R"("Is \042C:\134\042 l\303\240\077\000")"));
 }

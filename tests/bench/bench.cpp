@@ -105,9 +105,9 @@ void quizzes_in_a_row(benchmark::State& timing)
         }
         return pss_mib(QCoreApplication::applicationPid());
     };
-    timing.counters["PSS MiB after 3"] = take_quizzes(3);
+    timing.counters["PSS MiB after 10"] = take_quizzes(10);
     for ([[maybe_unused]] auto round : timing)
-        timing.counters["PSS MiB after 23"] = take_quizzes(20);
+        timing.counters["PSS MiB after 30"] = take_quizzes(20);
 }
 
 void as_medians(benchmark::internal::Benchmark* measure)
