@@ -36,6 +36,13 @@ std::vector<std::string> read_answers(TomlFields& fields)
     return answers;
 }
 
+/// Where a test offers no categories, the number is never shown and need only fit the tables.
+int read_category(TomlFields& fields, const BankSource& bank)
+{
+    return bank.use_categories ? fields.number("category", 1, bank.category_count)
+                               : fields.number("category", 0, max_categories);
+}
+
 void check_flags(const QuestionSource& question, const TomlFields& fields)
 {
     for (const char letter : question.correct) {
@@ -97,7 +104,7 @@ QuestionSource read_question(TomlFields& fields, const BankSource& bank)
                             .clue = fields.optional_text("clue"),
                             .reference = fields.optional_text("reference"),
                             .page_ref = fields.optional_text("page_ref"),
-                            .category = fields.number("category", 1, bank.category_count)};
+                            .category = read_category(fields, bank)};
     fields.refuse_unknown_keys();
     if (!is_among(question.question_type, question_types))
         fields.refuse("question_type", "unknown question type " + question.question_type);

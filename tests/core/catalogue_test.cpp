@@ -16,7 +16,16 @@ TEST(Catalogue, HasEveryTest)
         {"70051", "CompTIA CTT+ Test #1", 204, 14},
         {"70207", "CompTIA IT Project+ Test #1", 204, 10},
         {"70246", "CompTIA IT Project+ Test #2", 204, 4},
+        {"70104", "CompTIA Linux+ Test #1", 224, 7},
+        {"70218", "CompTIA Linux+ Test #2", 212, 7},
         {"70116", "CompTIA Network+ (N10-002) Test #1", 209, 4},
+        {"70149", "CompTIA Network+ (N10-002) Test #2", 336, 4},
+        {"70237", "CompTIA Network+ (N10-002) Test #3", 409, 9},
+        {"70198", "CompTIA Security+ Test #1", 378, 5},
+        {"70205", "CompTIA Security+ Test #2", 206, 5},
+        {"70238", "CompTIA Security+ Test #3", 310, 6},
+        {"70017", "CompTIA Server+ Test #1", 228, 8},
+        {"70105", "CompTIA Server+ Test #2", 263, 7},
     };
     EXPECT_EQ(compiled_catalogue().size(), std::size(tests));
     EngineState state;
