@@ -107,7 +107,7 @@ QString normalised_name(const QString& typed)
         const QChar capital = character.toUpper();
         character = (capital >= 'A' && capital <= 'Z') || (capital >= '0' && capital <= '9') ? capital : QChar(' ');
     }
-    return typed.trimmed().isEmpty() ? "STUDENT" : name;
+    return name.trimmed().isEmpty() ? "STUDENT" : name;
 }
 
 void start_quiz(EngineState& state, const QuizRequest& request, Random& random)

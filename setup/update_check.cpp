@@ -8,7 +8,7 @@
 
 UpdateOutcome compare_releases(const QByteArray& version_text, const QString& release)
 {
-    static const QRegularExpression release_number(R"(^\d+\.\d+)");
+    static const QRegularExpression release_number(R"(^\d+(\.\d|$))");
     const QString text = QString::fromUtf8(version_text).remove('"').trimmed();
     const QString site_release = text.section('\n', -1).trimmed();
     if (text.contains('<') || !site_release.contains(release_number))

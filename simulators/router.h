@@ -46,7 +46,7 @@ struct Router {
     QStringList static_translation; ///< The inside local and the inside global address, or nothing.
     std::array<Interface, 2> interfaces{
         {{.name = "Ethernet0", .key = "e0"}, {.name = "Serial0", .key = "s0", .encapsulation = "hdlc"}}};
-    std::array<Line, 2> lines{{{.name = "con 0"}, {.name = "vty 0 4"}}};
+    std::array<Line, 2> lines{{{.name = "con 0"}, {.name = "vty 0 4", .login = true}}};
     std::array<RoutingProcess, 3> routing{{{.name = "rip"}, {.name = "igrp"}, {.name = "eigrp"}}};
 
     Mode mode = Mode::user;

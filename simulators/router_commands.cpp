@@ -136,12 +136,14 @@ Commands interface_commands(const Interface& port)
                       {"shutdown", keywords, [](Call& c) { c.port().shutdown = c.on; }},
                       {"cdp enable", keywords, [](Call& c) { c.port().cdp_enabled = c.on; }}};
     if (!port.encapsulation.isEmpty()) {
-        commands.insert(commands.end(),
-                        {{"encapsulation hdlc", keywords, set_encapsulation("hdlc")},
-                         {"encapsulation ppp", keywords, set_encapsulation("ppp")},
-                         {"encapsulation frame-relay", keywords, set_encapsulation("frame-relay")},
-                         {"no encapsulation", never, set_encapsulation("hdlc")},
-                         {"clock rate <number>", keywords, [](Call& c) { c.port().clock_rate = c.value(); }}});
+        const auto set_clock_rate = [](Call& c) { c.port().clock_rate = c.value(); };
+        commands.insert(commands.end(), {{"encapsulation hdlc", keywords, set_encapsulation("hdlc")},
+                                         {"encapsulation ppp", keywords, set_encapsulation("ppp")},
+                                         {"encapsulation frame-relay", keywords, set_encapsulation("frame-relay")},
+                                         {"encapsulation frame-relay ietf", keywords, set_encapsulation("frame-relay")},
+                                         {"no encapsulation", never, set_encapsulation("hdlc")},
+                                         {"clock rate <number>", keywords, set_clock_rate},
+                                         {"clockrate <number>", keywords, set_clock_rate}});
     }
     return commands;
 }
@@ -165,6 +167,8 @@ Commands commands_of_mode(const Router& router)
         break;
     case Mode::router:
         commands = {{"network <address>", everything, set_network}};
+        if (router.routing.at(router.selected).name == QString("eigrp")) // It also takes a wildcard mask.
+            commands.push_back({"network <address> <address>", everything, set_network});
         break;
     }
     commands.insert(commands.end(), {{"exit", never, enter(Mode::global)}, {"end", never, enter(Mode::privileged)}});

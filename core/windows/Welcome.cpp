@@ -65,9 +65,11 @@ QWidget* Welcome::make_button_bar()
 void Welcome::send_feedback()
 {
     QString email = load_email();
-    if (session.state.display.mail_type == MailType::web && email.isEmpty())
+    const bool needs_email = session.state.display.mail_type == MailType::web;
+    if (needs_email && email.isEmpty())
         email = session.ask_email(this);
-    session.shell_open(this, test_feedback_address(session.state, email));
+    if (!needs_email || !email.isEmpty())
+        session.shell_open(this, test_feedback_address(session.state, email));
 }
 
 void Welcome::paintEvent(QPaintEvent*)

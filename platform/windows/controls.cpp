@@ -97,7 +97,11 @@ QPushButton* make_link(const QString& name, const QString& text, const Handler& 
 QPushButton* make_button(const QString& name, const QString& text, const Handler& on_click)
 {
     auto* button = named<QPushButton>(name, text);
-    QObject::connect(button, &QPushButton::clicked, button, on_click);
+    QObject::connect(button, &QPushButton::clicked, button, [button, on_click] {
+        // An access key's click comes with a delay, in which the window may have given way to the next.
+        if (button->window()->isVisible())
+            on_click();
+    });
     return button;
 }
 

@@ -12,6 +12,15 @@
 
 namespace {
 
+struct KeptProcess : QProcess {
+    using QProcess::QProcess;
+    ~KeptProcess() override
+    {
+        kill();
+        waitForFinished();
+    }
+};
+
 QString or_program_name(const QString& title)
 {
     return title.isEmpty() ? QApplication::applicationName() : title;
@@ -53,13 +62,13 @@ MaybeFailure Desktop::shell_open(const QUrl& target)
     return {};
 }
 
-MaybeFailure Desktop::start_program(const QString& program, const QStringList& arguments)
+MaybeFailure Desktop::start_program(const QString& program, const QStringList& arguments, QObject& keeper)
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    if (!process.startDetached())
-        return Failure{process.error(), program + ": " + process.errorString()};
+    auto* process = new KeptProcess(&keeper);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->start(program, arguments);
+    if (!process->waitForStarted())
+        return Failure{process->error(), program + ": " + process->errorString()};
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QObject;
 class QTextDocument;
 class QWidget;
 
@@ -26,7 +27,9 @@ public:
     [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target);
 
     /// Starts a program in the current folder and does not wait. No shell sees the arguments.
-    [[nodiscard]] virtual MaybeFailure start_program(const QString& program, const QStringList& arguments);
+    /// If it still runs when `keeper` is deleted, it is ended.
+    [[nodiscard]] virtual MaybeFailure start_program(const QString& program, const QStringList& arguments,
+                                                     QObject& keeper);
 
     /// Prints after asking for the printer. Cancelling is no failure.
     [[nodiscard]] virtual MaybeFailure print(QWidget* owner, const QTextDocument& document);

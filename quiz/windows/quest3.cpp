@@ -92,6 +92,8 @@ void quest::show_quest()
         return;
     }
     ++state.quiz.quiz_position;
+    answer_open = false;
+    launched = std::make_unique<QObject>();
     question_record& question = current_record(state);
     shuffle_answers(question, state.options, session.random);
     draw_question();
@@ -137,13 +139,16 @@ void quest::read_inputs()
 
 void quest::go_next()
 {
+    if (answer_open) // A button's access key clicks it after a short delay, and Enter may have come in between.
+        return;
     read_inputs();
     whatdoin->setText(status_line(state));
     const Grade grade = check_answer(state);
     session.log(consume_answer_file(current_record(state), state.paths), {"check_answer", source});
     score_panel->show_score(count_score(state.question_table, state.quiz));
 
-    if (grade == Grade::right ? state.options.show_when_right : state.options.show_when_wrong)
+    answer_open = grade == Grade::right ? state.options.show_when_right : state.options.show_when_wrong;
+    if (answer_open)
         connect(show_answer(session, current_question(state.quiz), this), &QDialog::finished, this, &quest::show_quest);
     else
         show_quest();
@@ -151,6 +156,8 @@ void quest::go_next()
 
 void quest::go_back()
 {
+    if (answer_open)
+        return;
     read_inputs();
     delete diagram_viewer;
     delete exhibit_viewer;
@@ -161,7 +168,7 @@ void quest::go_back()
 void quest::launch_simulation()
 {
     if (const auto launch = launch_for(current_record(state), state.header.test_id, state.paths)) {
-        session.check(session.desktop.start_program(launch->program, launch->arguments), this,
+        session.check(session.desktop.start_program(launch->program, launch->arguments, *launched), this,
                       "The program for this task could not be started.", {launch->log_label, source});
     }
     next_button->setFocus();
@@ -186,9 +193,10 @@ void quest::end_the_test()
         return;
     stop();
     const MaybeFailure failure = save_results(state);
-    session.log(count_run(state.header.test_id), {"end_the_test", source});
+    const MaybeFailure uncounted = count_run(state.header.test_id);
     emit finished();
     session.check(failure, nullptr, "The results of this quiz could not be saved.", {"save_results", source});
+    session.check_settings(uncounted, nullptr, {"end_the_test", source});
 }
 
 /// From here on the window does nothing more to the quiz, whatever was open over it.
@@ -196,6 +204,7 @@ void quest::stop()
 {
     ended = true;
     Timer1.stop();
+    launched.reset();
     for (QDialog* dialog : findChildren<QDialog*>())
         dialog->hide(); // Not closed: that would delete one whose own handler may be waiting for a box.
 }

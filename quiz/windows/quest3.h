@@ -54,7 +54,10 @@ private:
     const Session& session;
     EngineState& state;
     bool ended = false;
+    bool answer_open = false;
     QTimer Timer1;
+    /// Keeps the programs launched for the question on screen. One left open must not answer a later question.
+    std::unique_ptr<QObject> launched;
 
     PageView* page;
     ScorePanel* score_panel;

@@ -7,7 +7,7 @@
 #include "quiz/page_parts.h"
 
 Viewer::Viewer(const Session& session, const char* title, const char* page_name, QSize least_size, QWidget* owner)
-    : QDialog(owner), session(session), page(named<PageView>(page_name))
+    : QDialog(owner, Qt::Window), session(session), page(named<PageView>(page_name))
 {
     setObjectName(title);
     setWindowTitle(title);

@@ -6,7 +6,8 @@
 
 class PageView;
 
-/// A window beside the test window that shows one file of the data folder. Closing it only hides it.
+/// A window beside the test window that shows one file of the data folder. It is no dialog to the window
+/// manager, so the test window can come in front of it. Closing it only hides it.
 class Viewer : public QDialog {
 protected:
     Viewer(const Session& session, const char* title, const char* page_name, QSize least_size, QWidget* owner);

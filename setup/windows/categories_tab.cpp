@@ -29,6 +29,7 @@ QLayout* headed(QListWidget* list, const char* heading_name, const char* heading
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setAccessibleName(heading);
     list->setWordWrap(true);
+    list->setSpacing(3);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return column({make_label(heading_name, heading), list});
 }

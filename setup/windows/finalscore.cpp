@@ -34,7 +34,7 @@ finalscore::finalscore(const Session& session)
     question_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     question_list->setUniformItemSizes(true);
     question_list->setAccessibleName("Questions");
-    connect(question_list, &QListWidget::doubleClicked, this, &finalscore::show_selected_question);
+    question_list->viewport()->installEventFilter(this);
     calc_list({});
 
     QBoxLayout* page =
@@ -119,6 +119,15 @@ void finalscore::show_selected_question()
         show_answer(session, item->data(Qt::UserRole).toInt(), this);
     else
         session.tell(this, "You must select a question");
+}
+
+/// The list's own signal would miss a double click where there is no line.
+bool finalscore::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    show_selected_question();
+    return true;
 }
 
 /// In the list, Enter is the keyboard's double click.

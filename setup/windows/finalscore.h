@@ -21,6 +21,7 @@ signals:
     void retake_requested(const std::vector<int>& wrong_list);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

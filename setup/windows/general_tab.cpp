@@ -171,7 +171,7 @@ QPushButton* GeneralTab::main_button() const
 void GeneralTab::which_quiz_Click()
 {
     const QuizChoice choice = quiz_choice();
-    start_button->setText(asks_all_questions(choice) ? "Final Exam" : "Start Quiz -" + quiz_letter(choice) + '-');
+    start_button->setText(asks_all_questions(choice) ? "Final Exam" : "&Start Quiz -" + quiz_letter(choice) + '-');
     show_counts();
 }
 

@@ -130,7 +130,7 @@ void pick_a_quiz::start_the_quiz_from_command1(AskingMode mode, const std::vecto
     const SetupOptions& options = options_tab->options();
     state.options = options.quiz;
     state.quiz.student_name = normalised_name(general_tab->typed_name());
-    session.log(save_student_name(state.quiz.student_name), origin);
+    session.check_settings(save_student_name(state.quiz.student_name), this, origin);
     session.check(load_results(state), this, "Your earlier results could not be read.", origin);
 
     state.quiz.timer_on = options.timed;

@@ -25,7 +25,7 @@ SaverTab::SaverTab(const Session& session) : session(session)
 {
     setObjectName("Frame13");
     QPushButton* heading = make_link("Label12", "Make This Test Your Screensaver", [this] { cmdSet_Click(); });
-    set_font(heading, 22, Weight::bold);
+    set_font(heading, 24, Weight::bold, "Arial");
     heading->setFocusPolicy(Qt::NoFocus);
     QPushButton* cmdSet = make_button("cmdSet", " Set as &DEFAULT Screen Saver ", [this] { cmdSet_Click(); });
     cmdSet->setMinimumHeight(32);

@@ -5,6 +5,7 @@
 #include "simulators/router_commands.h"
 #include "simulators/router_report.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 
 namespace {
 
+constexpr QChar command_separator = u'\t'; // A simplified line has none.
 constexpr QColor screen_black(0x10, 0x14, 0x18);
 constexpr QColor screen_grey(0xE4, 0xE8, 0xE4);
 
@@ -49,6 +51,10 @@ RouterConsole::RouterConsole(Router router, QString answer_folder, Desktop& desk
     setLayout(page);
     resize(760, 600);
     command_line->setFocus();
+
+    const auto earlier = IniFile::read(this->answer_folder + "OUT.ini").value("console", "commands");
+    for (const QString& line : earlier.value_or("").split(command_separator, Qt::SkipEmptyParts))
+        carry_out(line);
 }
 
 QWidget* RouterConsole::make_terminal()
@@ -60,7 +66,8 @@ QWidget* RouterConsole::make_terminal()
     command_line->setFrame(false);
     command_line->setMaxLength(250);
     command_line->setAccessibleName("Router command");
-    connect(command_line, &QLineEdit::returnPressed, this, &RouterConsole::enter_command);
+    connect(command_line, &QLineEdit::returnPressed, this, [this] { enter_command(command_line->text()); });
+    command_line->installEventFilter(this);
 
     QBoxLayout* input = row({prompt_label, command_line});
     input->setContentsMargins(4, 0, 4, 6);
@@ -89,16 +96,33 @@ QLayout* RouterConsole::make_buttons(QWidget* solution)
     return buttons;
 }
 
-void RouterConsole::enter_command()
+void RouterConsole::enter_command(const QString& line)
 {
-    const QString line = command_line->text();
+    carry_out(line);
+    command_line->clear();
+
+    IniFile answer = report_state(router, expected_lines);
+    answer.set_value("console", "commands", commands.join(command_separator));
+    if (const MaybeFailure failure = answer.write(answer_folder + "OUT.ini"))
+        desktop.tell(this, "The router's state could not be saved for grading.\n\n" + failure->description, {});
+}
+
+void RouterConsole::carry_out(const QString& line)
+{
+    commands << line.simplified();
     screen_text->appendPlainText(prompt(router) + line);
     if (const QString reply = run_command(router, line); !reply.isEmpty())
         screen_text->appendPlainText(reply);
     screen_text->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     prompt_label->setText(prompt(router));
-    command_line->clear();
+}
 
-    if (const MaybeFailure failure = report_state(router, expected_lines).write(answer_folder + "OUT.ini"))
-        desktop.tell(this, "The router's state could not be saved for grading.\n\n" + failure->description, {});
+/// As on a router, Ctrl+Z leaves configuration mode. The line edit would take it for Undo.
+bool RouterConsole::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->keyCombination() != (Qt::CTRL | Qt::Key_Z))
+        return false;
+    if (router.mode >= Mode::global)
+        enter_command("end");
+    return true;
 }

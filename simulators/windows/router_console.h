@@ -9,17 +9,23 @@ class QLineEdit;
 class QPlainTextEdit;
 
 /// Calvent's window: the task from the current folder above a router's console. After every command the router's
-/// state is in "OUT.ini" of `answer_folder`, so there is nothing to hand in.
+/// state is in "OUT.ini" of `answer_folder`, so there is nothing to hand in. So are the commands, so that a console
+/// opened again for the same task goes on where the last one stopped.
 class RouterConsole : public Form {
 public:
     RouterConsole(Router router, QString answer_folder, Desktop& desktop);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* make_terminal();
     QLayout* make_buttons(QWidget* solution);
-    void enter_command();
+    void enter_command(const QString& line);
+    void carry_out(const QString& line);
 
     Router router;
+    QStringList commands;
     const QString answer_folder;
     const QString expected_lines;
     Desktop& desktop;

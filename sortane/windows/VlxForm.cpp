@@ -3,6 +3,7 @@
 #include "platform/windows/companion_start.h"
 #include "platform/windows/controls.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,6 +40,12 @@ constexpr QRect target_picture(int target)
 constexpr QRect target_frame(int target)
 {
     return twips(3960, std::array{480, 1920, 3240, 4680, 6120}[target], 3015, 1095);
+}
+
+/// The highlight's frame and the strip below it, where placed texts come to rest.
+constexpr QRect drop_area(int target)
+{
+    return target_frame(target).adjusted(0, 0, 0, twips(225));
 }
 
 QLabel* white_text(const QString& name, const QString& text, double points, Weight weight)
@@ -141,10 +148,17 @@ std::optional<int> VlxForm::target_at(QPoint point) const
 {
     for (int target = 0; target < max_targets; ++target) {
         const bool is_text = target < std::ssize(question.targets) && question.targets[target].picture.isEmpty();
-        if (target_text(target).contains(point) || (!is_text && target_picture(target).contains(point)))
+        if (drop_area(target).contains(point) || (!is_text && target_picture(target).contains(point)))
             return target;
     }
     return {};
+}
+
+/// The target under the pointer, or else under the middle of the item that it holds.
+std::optional<int> VlxForm::target_for(const Drag& held, QPoint pointer) const
+{
+    const auto target = target_at(pointer);
+    return target ? target : target_at(pointer - held.grab + items[held.item]->rect().center());
 }
 
 bool VlxForm::refuses_drop(QPoint point) const
@@ -174,7 +188,7 @@ void VlxForm::mouseMoveEvent(QMouseEvent* event)
 {
     if (drag) {
         items[drag->item]->move(event->pos() - drag->grab);
-        highlight(target_at(event->pos()));
+        highlight(target_for(*drag, event->pos()));
     }
 }
 
@@ -183,7 +197,9 @@ void VlxForm::mouseReleaseEvent(QMouseEvent* event)
     if (!drag)
         return;
     const Drag dropped = *drag;
-    const auto target = target_at(event->pos());
+    const bool only_clicked =
+        (event->pos() - dropped.grab - dropped.origin).manhattanLength() < QApplication::startDragDistance();
+    const auto target = only_clicked ? placements[dropped.item] : target_for(dropped, event->pos());
     if (target || !refuses_drop(event->pos())) {
         placements[dropped.item] = target;
         items[dropped.item]->move(event->pos() - dropped.grab);

@@ -31,6 +31,7 @@ private:
 
     std::optional<int> item_at(QPoint point) const;
     std::optional<int> target_at(QPoint point) const;
+    std::optional<int> target_for(const Drag& held, QPoint pointer) const;
     bool refuses_drop(QPoint point) const;
     void highlight(std::optional<int> target);
     void show_as_placed(int item, bool placed);

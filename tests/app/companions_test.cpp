@@ -79,6 +79,20 @@ TEST_F(Companions, AnItemKeepsItsGradeUntilItIsAnsweredAnew)
     EXPECT_EQ(grade_of(2), AnswerState::wrong);
 }
 
+TEST_F(Companions, AProgramLeftOpenEndsWithItsQuestion)
+{
+    put(sandbox.app_path() + "Orbesk", "#!/bin/sh\necho $$ > partial && mv partial pid\nexec sleep 100\n");
+    QFile::setPermissions(sandbox.app_path() + "Orbesk", QFile::ReadOwner | QFile::ExeOwner);
+    start_with_items("xxxmssim2");
+    click("cmd_buttons2");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("pid"); }, 30'000));
+    const QString process = "/proc/" + contents("pid").trimmed();
+    click("menusize4");
+    EXPECT_TRUE(QFile::exists(process));
+    click("cmd_buttons0");
+    EXPECT_FALSE(QFile::exists(process));
+}
+
 TEST_F(Companions, ARouterTaskIsHandedOverWithoutAStaleTranscript)
 {
     start_with_items("xxsim");

@@ -83,9 +83,10 @@ TEST_F(NothingLost, OnAFullDiskTheUserIsToldAndStillSeesTheResults)
         click("cmd_start");
         click("savesettings");
     }
-    EXPECT_THAT(desktop.messages, ElementsAre(Has("could not be added to your score history"),
-                                              Has("results of this quiz could not be saved"), Has("cannot be written"),
-                                              Has("settings could not be saved")));
+    EXPECT_THAT(desktop.messages,
+                ElementsAre(Has("could not be added to your score history"),
+                            Has("results of this quiz could not be saved"), Has("settings could not be saved"),
+                            Has("cannot be written"), Has("settings could not be saved")));
     EXPECT_EQ(contents(results), old_results);
     EXPECT_EQ(contents(history), old_history);
 }

@@ -84,6 +84,9 @@ TEST_F(Quiz, ARetakeAsksTheMissedQuestionsUntilNoneIsLeft)
     answer(true);
     EXPECT_EQ(text("Label4"), "Congratulations, you scored perfect!");
     EXPECT_FALSE(find("cmd_retake")->isVisible());
+    click("whichq0");
+    QTest::mouseDClick(find<QListWidget>("List1")->viewport(), Qt::LeftButton);
+    EXPECT_THAT(desktop.messages, ElementsAre("You must select a question"));
     EXPECT_THAT(contents("70116.ANN.results"), testing::Not(Has(" 1,")));
 
     click("Command1");
@@ -190,6 +193,16 @@ TEST_F(Quiz, TheKeyboardAloneIsEnough)
     EXPECT_THAT(page()->toPlainText(), Has("Correct."));
     press(Qt::Key_Return);
     EXPECT_EQ(window_name(), "finalscore");
+}
+
+TEST_F(Quiz, ALateSecondNextSkipsNoQuestion)
+{
+    start_quiz_with("70116", {1, 2, 3});
+    auto* next = find<QAbstractButton>("cmd_buttons0");
+    next->click();
+    next->click();
+    click("Closeb");
+    EXPECT_EQ(text("question_number"), " 2");
 }
 
 TEST_F(Quiz, AFontChangeKeepsTheInputsAndIsRemembered)

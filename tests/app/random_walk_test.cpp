@@ -38,7 +38,7 @@ struct RandomWalk : testing::TestWithParam<int>, RunningApp {
         for (QListWidget* list : window()->findChildren<QListWidget*>()) {
             moves.emplace_back([this, list] {
                 list->setCurrentRow(pick(list->count() + 1));
-                emit list->doubleClicked(list->currentIndex());
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, {5, 5});
             });
         }
     }

@@ -68,7 +68,7 @@ TEST(Results, PercentagesAreWholeNumberArithmetic)
 TEST(StudentName, IsSafeInAFileName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"o'brien", "O BRIEN"}, {"Zoë", "ZO "}, {" ann ", " ANN "}, {"  ", "STUDENT"}, {"../x", "   X"}};
+        {"o'brien", "O BRIEN"}, {"Zoë", "ZO "}, {" ann ", " ANN "}, {" ?", "STUDENT"}, {"../x", "   X"}};
     for (const auto& [typed, name] : cases)
         EXPECT_EQ(normalised_name(typed), name);
 }

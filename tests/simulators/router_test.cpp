@@ -1,6 +1,9 @@
 #include "simulators/router_commands.h"
 #include "simulators/router_report.h"
-#include "tests/support/sandbox.h"
+#include "simulators/windows/router_console.h"
+#include "tests/support/running_app.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -74,4 +77,21 @@ TEST(Router, ReportsItsTrueStateAndBorrowsOnlyTheSeparator)
     EXPECT_EQ(report.value("general", "igrp_network_1"), "172.16.0.0");
     EXPECT_EQ(report.value("general", "igrp_network_2"), "192.168.5.0");
     EXPECT_EQ(report.value("general", "e0_cdp_enabled"), "false");
+}
+
+TEST(RouterConsole, OpenedAgainItGoesOnWhereItStopped)
+{
+    const Sandbox sandbox;
+    FakeDesktop desktop;
+    for (const char* command : {"en", "conf t", "hostname Oslo", ""}) {
+        const RouterConsole console({}, "./", desktop);
+        auto* input = console.findChild<QLineEdit*>("command_line");
+        QTest::keyClicks(input, command);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+    EXPECT_EQ(IniFile::read("OUT.ini").value("general", "hostname"), "Oslo");
+
+    const RouterConsole console({}, "./", desktop);
+    QTest::keyClick(console.findChild<QLineEdit*>("command_line"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(console.findChild<QWidget*>("prompt")->property("text"), "Oslo#");
 }

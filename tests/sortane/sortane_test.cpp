@@ -66,6 +66,8 @@ TEST_F(Sortane, OnlyWhereAnItemLiesAtTheEndCounts)
     drag("Label5_0", second_target);
     drag("Label5_0", side_panel);
     EXPECT_EQ(verdict(), "Success");
+    QTest::mouseClick(&*form, Qt::LeftButton, {}, form->findChild<QLabel*>("Label5_0")->geometry().bottomLeft());
+    EXPECT_EQ(verdict(), "Success") << "a click is no drag";
     drag("Label5_0", background);
     EXPECT_EQ(verdict(), "Failure");
 

@@ -125,9 +125,9 @@ MaybeFailure FakeDesktop::shell_open(const QUrl& target)
     return {};
 }
 
-MaybeFailure FakeDesktop::start_program(const QString& program, const QStringList& arguments)
+MaybeFailure FakeDesktop::start_program(const QString& program, const QStringList& arguments, QObject& keeper)
 {
-    return starts_programs ? Desktop::start_program(program, arguments) : MaybeFailure();
+    return starts_programs ? Desktop::start_program(program, arguments, keeper) : MaybeFailure();
 }
 
 MaybeFailure FakeDesktop::print(QWidget*, const QTextDocument& document)

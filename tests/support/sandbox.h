@@ -52,7 +52,7 @@ struct FakeDesktop : Desktop {
     bool confirm(QWidget*, const QString& text, const QString&, Choice) override;
     QString ask(QWidget*, const QString&, const QString&, const QString& text) override;
     MaybeFailure shell_open(const QUrl& target) override;
-    MaybeFailure start_program(const QString& program, const QStringList& arguments) override;
+    MaybeFailure start_program(const QString& program, const QStringList& arguments, QObject& keeper) override;
     MaybeFailure print(QWidget*, const QTextDocument& document) override;
 
     bool agrees = true;
