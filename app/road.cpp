@@ -9,11 +9,7 @@
 
 #include <QPixmapCache>
 
-Road::Road(const Session& session) : session(session)
-{
-    // The style caches its drawings for each window anew, and would fill 10 MiB with those of windows long gone.
-    QPixmapCache::setCacheLimit(512);
-}
+Road::Road(const Session& session) : session(session) {}
 
 Road::~Road()
 {
@@ -27,6 +23,7 @@ Window* Road::go_to()
     if (previous)
         previous->deleteLater();
     previous = current;
+    QPixmapCache::clear(); // The style caches its drawings for each window anew, so the old ones are of no more use.
 
     auto* window = new Window(session);
     current = window;
