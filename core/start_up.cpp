@@ -5,6 +5,8 @@
 #include "core/user_settings.h"
 #include "platform/files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -68,7 +70,11 @@ QString logo_file(const EngineState& state)
 
 MaybeFailure probe_current_folder()
 {
-    return write_file("file.wrt", "This folder can be written.\r\n");
+    // The mark is left once. Each later start only tries a file, since one that reached the disk would slow it.
+    constexpr const char* mark = "This folder can be written.\r\n";
+    if (MaybeFailure failure = try_new_file_in(QDir::currentPath(), mark))
+        return failure;
+    return QFile::exists("file.wrt") ? MaybeFailure{} : write_file("file.wrt", mark);
 }
 
 MaybeFailure record_usage_dates(const QString& test_id, QDate today)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -41,6 +42,14 @@ MaybeFailure write_file(const QString& path, const QByteArray& bytes)
     // QSaveFile::commit() overlooks a buffered write that fails on a full disk, so nothing is buffered.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        return failure_of(file);
+    return {};
+}
+
+MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes)
+{
+    QTemporaryFile file(folder + "/probe.XXXXXX");
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         return failure_of(file);
     return {};
 }

@@ -14,6 +14,10 @@ struct FileContents {
 /// Replaces the file whole or not at all, even if the process dies half-way.
 [[nodiscard]] MaybeFailure write_file(const QString& path, const QByteArray& bytes);
 
+/// Whether a new file of these bytes can be made in `folder`, as replacing a file whole needs. What it tries is removed
+/// at once and never waits for the disk.
+[[nodiscard]] MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes);
+
 /// Removes the file in every letter case in which it exists. A file that is not there is no failure.
 [[nodiscard]] MaybeFailure remove_file(const QString& path);
 

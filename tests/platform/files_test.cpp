@@ -17,6 +17,17 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList("file"));
 }
 
+TEST(Files, TryingANewFileLeavesNothingBehind)
+{
+    const Sandbox sandbox;
+    EXPECT_FALSE(try_new_file_in(QDir::currentPath(), "bytes"));
+    EXPECT_TRUE(QDir().isEmpty());
+    EXPECT_TRUE(try_new_file_in("/proc", "bytes")); // Not even root can make a file there.
+    const FullDisk full;
+    EXPECT_TRUE(try_new_file_in(QDir::currentPath(), "more than there is room for"));
+    EXPECT_TRUE(QDir().isEmpty());
+}
+
 TEST(IniFile, ReadsValuesAsOtherProgramsWriteThem)
 {
     const IniFile ini("\xEF\xBB\xBF[General]\r\n Key = a, b \r\nquoted=\" x \"\nempty=\nsum=a=b\n[other]\nelsewhere=1");
