@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QTextBlock>
 
+#include <map>
+
 namespace {
 
 struct Database {
@@ -35,23 +37,30 @@ std::vector<Database> databases()
     return all;
 }
 
-/// The commands of a task's transcript. One without a transcript is solved from the values that it asks for.
-QStringList solution_of(const question_record& task)
+/// The commands of a task's transcript.
+QStringList transcript_of(const question_record& task)
 {
     QStringList commands;
     for (const auto& typed : QRegularExpression(R"((?m)^\w+(?:\(.*?\))?[>#](.*?)\r?$)").globalMatch(task.clue))
         commands << typed.captured(1);
-    if (!commands.isEmpty())
-        return commands;
+    return commands;
+}
 
-    const auto value = [&](const char* key) {
-        return QStringList(task.answers.begin(), task.answers.end()).filter(key).value(0).section(']', 1);
+/// The tasks that come without a transcript, solved from their stems alone, by their numbers in the INTRO and ICND
+/// databases. Each address is the host that the stem asks for in the subnet that it gives.
+QStringList own_solution(const QString& task)
+{
+    const auto address = [](const char* host_and_mask) {
+        return QStringList{"interface ethernet 0", QString("ip address ") + host_and_mask};
     };
-    if (!value("hostname").isEmpty())
-        return {"en", "conf t", "host " + value("hostname")};
-    if (!value("enable_password").isEmpty())
-        return {"en", "conf t", "ena pass " + value("enable_password")};
-    return {"en", "conf t", "int e0", "ip add " + value("ip_address") + ' ' + value("subnet_mask")};
+    const std::map<QString, QStringList> solutions{{"INTRO 3", {"hostname Tacoma"}},
+                                                   {"INTRO 154", {"enable password cobalt"}},
+                                                   {"INTRO 155", {"hostname RenoEdge"}},
+                                                   {"INTRO 156", address("192.168.40.97 255.255.255.224")},
+                                                   {"INTRO 157", address("172.22.11.254 255.255.252.0")},
+                                                   {"ICND 162", address("192.168.90.17 255.255.255.240")}};
+    const auto solution = solutions.find(task);
+    return solution == solutions.end() ? QStringList() : QStringList{"enable", "configure terminal"} + solution->second;
 }
 
 struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
@@ -112,7 +121,19 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
         ASSERT_EQ(window_name(), "theanswer") << "an untouched router must not pass";
         --state.quiz.quiz_position; // So that closing the answer shows the task again.
         click("Closeb");
-        type_at_the_console(solution_of(question()));
+        QStringList commands = transcript_of(question());
+        if (commands.isEmpty())
+            commands = own_solution(task_name());
+        ASSERT_FALSE(commands.isEmpty()) << "a task without a transcript needs a solution of our own";
+        type_at_the_console(commands);
+    }
+
+    /// "INTRO 3" or "ICND 162": the full set holds the ICND tasks 204 rows further on.
+    QString task_name() const
+    {
+        const int row = current_question(state.quiz);
+        const int first_icnd = GetParam().ccna_option == 2 ? 1 : GetParam().ccna_option == 3 ? 205 : 1000;
+        return row < first_icnd ? "INTRO " + QString::number(row) : "ICND " + QString::number(row - first_icnd + 1);
     }
 
     void solve_dialog_task()
