@@ -121,6 +121,23 @@ TEST_F(SetUpWindow, FlashCardsShowEveryQuestionOnceAndReturn)
     EXPECT_EQ(window_name(), "Welcome");
 }
 
+TEST_F(SetUpWindow, FlashCardsKeepTheChosenCcnaDatabase)
+{
+    open_set_up("50011");
+    choose_database("CCNA_Select2");
+    click("cmd_flashcards");
+    std::set<QString> numbers;
+    for (int card = 0; card < 188; ++card) {
+        numbers.insert(text("Text1").section('\n', 0, 0));
+        click("cmd_main");
+        click("cmd_main");
+    }
+    EXPECT_EQ(numbers.size(), 188);
+    EXPECT_EQ(desktop.messages.last(), "All flash cards completed");
+    EXPECT_EQ(text("lblHowMany"), "188");
+    EXPECT_TRUE(find<QAbstractButton>("CCNA_Select2")->isChecked());
+}
+
 TEST_F(SetUpWindow, TheSaverTabStoresItsSettingsAndGivesTheCommand)
 {
     open_set_up();

@@ -69,6 +69,7 @@ TEST(Catalogue, TheFullCcnaSetIsIntroThenIcnd)
     const EngineState icnd = database(CcnaDatabase::icnd);
     const EngineState full = database(CcnaDatabase::full);
     EXPECT_EQ(icnd.header.question_count, 188);
+    EXPECT_EQ(icnd.header.category_count, 5);
     EXPECT_EQ(full.header.question_count, 392);
     EXPECT_EQ(full.header.category_count, 9);
     EXPECT_EQ(full.header.category_names[5], "Planning and Design ICND");
