@@ -1,28 +1,42 @@
 #include "platform/windows/share_bar.h"
 
+#include "platform/windows/controls.h"
+
 #include <QPainter>
 
+#include <algorithm>
+
 ShareBar::ShareBar(Qt::Orientation orientation, const QColor& share_colour, const QColor& rest_colour)
-    : orientation(orientation), share_colour(share_colour), rest_colour(rest_colour)
+    : orientation(orientation), rest_colour(rest_colour), part(new QWidget(this))
 {
+    set_colours(part, share_colour, share_colour);
+    part->setAutoFillBackground(true);
+    part->hide();
 }
 
 void ShareBar::set_share(double value)
 {
-    share = value;
-    update();
+    share = std::clamp(value, 0.0, 1.0);
+    place_share();
 }
 
 void ShareBar::paintEvent(QPaintEvent*)
 {
-    QRect part = rect();
-    if (orientation == Qt::Vertical)
-        part.setHeight(static_cast<int>(height() * share));
-    else
-        part.setWidth(static_cast<int>(width() * share));
+    QPainter(this).fillRect(rect(), rest_colour);
+}
 
-    QPainter painter(this);
-    painter.fillRect(rect(), rest_colour);
-    if (!part.isEmpty())
-        painter.fillRect(part, share_colour);
+void ShareBar::resizeEvent(QResizeEvent*)
+{
+    place_share();
+}
+
+void ShareBar::place_share()
+{
+    QRect room = rect();
+    if (orientation == Qt::Vertical)
+        room.setHeight(static_cast<int>(height() * share));
+    else
+        room.setWidth(static_cast<int>(width() * share));
+    part->setGeometry(room);
+    part->setVisible(!room.isEmpty());
 }

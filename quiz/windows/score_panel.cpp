@@ -13,12 +13,13 @@ ScorePanel::ScorePanel(bool live_score)
     QLabel* heading = make_label("Label2", "SCORE:", Qt::AlignCenter);
     set_font(heading, 9, Weight::bold);
     gauge->setFixedSize(twips(495, 2175));
+    gauge->share_part()->setObjectName("the_gauge");
 
     setLayout(column({heading, score, Percent_Right, row({gauge}), Stretch{}}));
     layout()->setContentsMargins(4, 12, 4, 4);
     // Wide enough for the longest score, so that the page beside it never shifts.
     setFixedWidth(std::max(twips(735), fontMetrics().horizontalAdvance(" 888/ 888") + 8));
-    for (QWidget* part : findChildren<QWidget*>())
+    for (QWidget* part : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         part->setVisible(live_score);
 }
 

@@ -49,12 +49,14 @@ TEST_F(Quiz, AWholeQuizWithBackIsScoredAndSaved)
     answer(true);
     answer(false);
     EXPECT_EQ(text("score"), " 1/ 2");
+    EXPECT_EQ(find("the_gauge")->height(), find("Gauge1")->height() / 2) << "red from the top for the wrong share";
     click("cmd_buttons1");
     click("cmd_buttons1");
     click("cmd_buttons1");
     click("cmd_buttons0"); // The first question again, with the tick it was left with.
     answer(true);
     EXPECT_EQ(text("score"), " 2/ 2");
+    EXPECT_FALSE(find("the_gauge")->isVisible());
     for (int position = 3; position <= 52; ++position)
         answer(position != 3 && position != 52);
 
@@ -73,6 +75,16 @@ TEST_F(Quiz, AWholeQuizWithBackIsScoredAndSaved)
     EXPECT_THAT(contents("testing.log"), Has("NUMBER WRONG: 2\r\nWrong Questions: \r\n 0 \r\n 9 \r\n 205 \r\n"));
     EXPECT_EQ(test_settings("70116").read("num_times"), "1");
     EXPECT_FALSE(QFile::exists("error.log"));
+}
+
+TEST_F(Quiz, WithoutLiveScoringNoPartOfTheScoreShows)
+{
+    open_set_up();
+    click("scoregraph");
+    click("Command1");
+    answer(false);
+    for (const char* part : {"Label2", "score", "Percent_Right", "Gauge1", "the_gauge"})
+        EXPECT_FALSE(find(part)->isVisible()) << part;
 }
 
 TEST_F(Quiz, ARetakeAsksTheMissedQuestionsUntilNoneIsLeft)
