@@ -74,6 +74,30 @@ TEST(Shuffle, MovesFlagsWithTheirAnswersAndOnlyOnce)
     EXPECT_EQ(first_answers, (std::set<QString>{"a", "b", "c", "d"}));
 }
 
+TEST(Captions, NameTheEditionThePositionAndTheQuiz)
+{
+    EngineState state;
+    state.header.product_name = "Net+";
+    state.header.release = "5.1";
+    state.quiz.quiz_position = 3;
+    state.quiz.quiz_size = 10;
+    const struct {
+        bool oem;
+        const char* partner;
+        const char* caption;
+    } cases[] = {{false, "eLarkmoor", "Kavlo Practice Test for Net+ - Question  3 of 10"},
+                 {true, "eLarkmoor", "Larkmoor Practice Test for: Net+ - Question  3 of 10"},
+                 {true, "Larkmoor", "Kavlo Practice Test for Net+ - Question  3 of 10"}};
+    for (const auto& [oem, partner, caption] : cases) {
+        state.branding.oem_flag = oem;
+        state.branding.partner_code = partner;
+        EXPECT_EQ(question_caption(state), caption) << partner;
+    }
+    EXPECT_EQ(status_line(state), "Quiz A      Net+ v5.1");
+    state.quiz.quiz_choice = QuizChoice::final_exam;
+    EXPECT_EQ(status_line(state), "Quiz       Net+ v5.1");
+}
+
 TEST(TimeLimit, CountsDownInTenthsOfAMinute)
 {
     const struct {
