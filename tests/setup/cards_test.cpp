@@ -44,3 +44,21 @@ TEST(SaverCycle, AnUnusableDelayFallsBackToItsDefault)
         EXPECT_EQ(load_saver_settings().correct_delay, 6) << stored;
     }
 }
+
+TEST(SaverCycle, TypeShrinksWithTheTextAndTheScreen)
+{
+    const struct {
+        QSize screen;
+        int stem, longest_answer;
+        double question, answers;
+    } cases[] = {{{1024, 768}, 60, 45, 24, 26}, {{800, 600}, 30, 50, 16, 16},     {{800, 600}, 140, 51, 12, 14},
+                 {{640, 480}, 50, 139, 14, 12}, {{1920, 1080}, 260, 140, 18, 18}, {{1024, 600}, 10, 10, 26.25, 24}};
+    for (const auto& [screen, stem, longest_answer, question_points, answer_points] : cases) {
+        question_record question = question_with("A");
+        question.stem = QString(stem, 'x');
+        question.answers[2] = QString(longest_answer, 'y');
+        const SaverFonts fonts = saver_fonts(question, screen);
+        EXPECT_EQ(fonts.question, question_points) << screen.width() << ' ' << stem;
+        EXPECT_EQ(fonts.answers, answer_points) << screen.width() << ' ' << longest_answer;
+    }
+}

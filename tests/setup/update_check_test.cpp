@@ -65,3 +65,23 @@ TEST_F(AppTest, AnUpdateIsOfferedEvenIfTheProgramFolderCannotBeWritten)
     click("mnu_check_for_upgrade123");
     EXPECT_EQ(desktop.opened, QStringList(2, site.address() + "/eula.htm"));
 }
+
+TEST_F(AppTest, TheUpdateCheckSaysWhatItFoundAndCancelOpensNothing)
+{
+    open_set_up();
+    desktop.agrees = false;
+    const struct {
+        QByteArray status, body;
+        const char* message;
+    } cases[] = {
+        {"200 OK", "5.12", "You have the latest version.  Thank you for using Kavlo Software."},
+        {"404 Not Found", "", "You will need to have an active connection to the Internet to check for updates."},
+        {"200 OK", "5.13", "There is a update available.  Click OK to download"}};
+    for (const auto& [status, body, message] : cases) {
+        const Site site(status, body);
+        state.paths.site = site.address();
+        click("mnu_check_for_upgrade123");
+        EXPECT_EQ(desktop.messages.last(), message);
+    }
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
