@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -26,11 +27,25 @@ QString or_program_name(const QString& title)
     return title.isEmpty() ? QApplication::applicationName() : title;
 }
 
+/// A window manager shortens a title that is wider than its window, and a box of a short text is narrow. The frame's
+/// own font is not known here, so a bold one of the program's size stands for it, beside room for the frame's buttons.
+void make_room_for_title(QMessageBox& box)
+{
+    constexpr int frame_buttons = 110;
+    QFont font = box.font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + frame_buttons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
 int run_box(QWidget* owner, QMessageBox::Icon icon, const QString& text, const QString& title,
             QMessageBox::StandardButtons buttons)
 {
     QMessageBox box(icon, or_program_name(title), text, buttons, owner);
     box.setTextFormat(Qt::PlainText);
+    make_room_for_title(box);
     return box.exec();
 }
 
