@@ -23,6 +23,7 @@ finalscore::finalscore(const Session& session)
 {
     session.log(write_testing_log(session.state, results), {"finalscore form Load", source});
     setWindowTitle("Practice Test Results for: " + session.state.header.product_name);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_colours(this, Qt::white, Qt::black);
 
     auto* bar = named<ShareBar>("total_score", Qt::Horizontal, QColor(0, 0, 0xC0), Qt::red);

@@ -61,6 +61,7 @@ TEST_F(Quiz, AWholeQuizWithBackIsScoredAndSaved)
         answer(position != 3 && position != 52);
 
     ASSERT_EQ(window_name(), "finalscore");
+    EXPECT_FALSE(window()->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(text("rig") + text("tot") + text("per"), " 50 52 96%");
     EXPECT_THAT(lines("list_cat"),
                 ElementsAre(" 94% (16/17) Media and Topologies", "100% (17/17) Protocols and Standards",
