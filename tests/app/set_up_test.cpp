@@ -67,6 +67,42 @@ TEST_F(SetUpWindow, OptionsComeBackOnlyWhenSaved)
     EXPECT_TRUE(find("cmd_buttons1")->isVisible());
 }
 
+TEST_F(SetUpWindow, PresetsAndHistoryItemsSayWhatTheyDid)
+{
+    open_set_up();
+    find<QLineEdit>("txtstudentname")->setText("ann");
+    click("Command2");
+    EXPECT_THAT(ticked_options(),
+                ElementsAre("timeron", "random_questions", "random_answers", "showhowmanyanswers", "chkRadio"));
+    EXPECT_EQ(text("timeamount"), "60");
+    EXPECT_FALSE(find("minutes")->isHidden());
+    click("mnu_learningmode");
+    EXPECT_THAT(ticked_options(), ElementsAre("answer_when_wrong", "random_questions", "random_answers", "scoregraph",
+                                              "backb", "showhowmanyanswers", "chkRadio"));
+    EXPECT_EQ(text("timeamount"), "30");
+    EXPECT_TRUE(find("minutes")->isHidden());
+
+    click("mnu_viewtestscorehistory");
+    desktop.agrees = false;
+    click("mnu_resetuserhistory");
+    desktop.agrees = true;
+    click("cmd_reset_user_history");
+    ASSERT_FALSE(quiz_settings().write({{"savedfont", "-3"}}));
+    click("cmd_save_settings");
+    EXPECT_THAT(desktop.messages,
+                ElementsAre("User Settings have been changed to simulate the actual exam.",
+                            "User Settings have been changed to enhance learning.",
+                            "No history found for user ANN.  Please take a quiz first and try again.",
+                            "Are you sure you want to clear all history for user ANN?", "History NOT cleared.",
+                            "Are you sure you want to clear all history for user ANN?", "ANN history has been cleared.",
+                            "User Settings have been saved."));
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    QStringList stored;
+    for (const char* key : {"savesettings", "answerwhenwrong", "timedtest", "show#answers", "radio", "savedfont"})
+        stored << quiz_settings().read(key);
+    EXPECT_THAT(stored, ElementsAre("saved", " 1", " 0", " 1", " 1", "12"));
+}
+
 TEST_F(SetUpWindow, TheNumberToAskStaysWithinTheQuiz)
 {
     open_set_up();
