@@ -28,8 +28,10 @@ QByteArray as_line(const QString& text)
 MaybeFailure write_router_task(const question_record& question, const Paths& paths)
 {
     QByteArray expected_state;
-    for (int slot = 0; slot < answer_count(question); ++slot)
-        expected_state += as_line(question.answers[slot].trimmed());
+    for (const QString& line : question.answers) {
+        if (!line.trimmed().isEmpty())
+            expected_state += as_line(line.trimmed());
+    }
 
     return first_of({remove_file(paths.app_path + sim_showme_file), remove_file(sim_showme_file),
                      write_file(sim_question_file, as_line(question.stem)),

@@ -100,8 +100,11 @@ TEST_F(Companions, ARouterTaskIsHandedOverWithoutAStaleTranscript)
     EXPECT_EQ(contents("sim_showme.txt"), question().clue + "\r\n");
     EXPECT_EQ(contents("answers.txt"), "[hostname]Oslo\r\n");
     EXPECT_FALSE(find("cluebutton")->isVisible());
+    state.question_table[3].answers = {"[hostname]Oslo", "", "  vty_login=true  "};
+    state.options.randomize_answers = false;
     click("cmd_buttons0");
     EXPECT_FALSE(QFile::exists("sim_showme.txt"));
+    EXPECT_EQ(contents("answers.txt"), "[hostname]Oslo\r\nvty_login=true\r\n") << "an empty slot gives no line";
 }
 
 TEST_F(Companions, AProgramThatCannotStartIsReported)
