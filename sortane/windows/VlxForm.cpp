@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QColor form_blue(0x18, 0x9B, 0xD3);
@@ -202,7 +204,7 @@ void VlxForm::mouseReleaseEvent(QMouseEvent* event)
     const auto target = only_clicked ? placements[dropped.item] : target_for(dropped, event->pos());
     if (target || !refuses_drop(event->pos())) {
         placements[dropped.item] = target;
-        items[dropped.item]->move(event->pos() - dropped.grab);
+        items[dropped.item]->move(within_window(event->pos() - dropped.grab, items[dropped.item]->size()));
     } else {
         items[dropped.item]->move(dropped.origin);
     }
@@ -211,6 +213,12 @@ void VlxForm::mouseReleaseEvent(QMouseEvent* event)
     show_as_placed(dropped.item, placements[dropped.item].has_value());
     drag.reset();
     highlight({});
+}
+
+/// An item dropped near an edge stays whole in sight, so that it can still be read and picked up.
+QPoint VlxForm::within_window(QPoint place, QSize item) const
+{
+    return {std::clamp(place.x(), 0, width() - item.width()), std::clamp(place.y(), 0, height() - item.height())};
 }
 
 void VlxForm::highlight(std::optional<int> target)

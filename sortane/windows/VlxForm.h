@@ -33,6 +33,7 @@ private:
     std::optional<int> target_at(QPoint point) const;
     std::optional<int> target_for(const Drag& held, QPoint pointer) const;
     bool refuses_drop(QPoint point) const;
+    QPoint within_window(QPoint place, QSize item) const;
     void highlight(std::optional<int> target);
     void show_as_placed(int item, bool placed);
     void arrange_on(int target);

@@ -76,3 +76,13 @@ TEST_F(Sortane, OnlyWhereAnItemLiesAtTheEndCounts)
     EXPECT_THAT(desktop.messages, testing::ElementsAre(Has("could not be saved")));
     EXPECT_TRUE(form->isVisible());
 }
+
+TEST_F(Sortane, AnItemDroppedAtAnEdgeStaysWholeInSight)
+{
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop);
+    form->show();
+    for (const QPoint edge : {QPoint(1, 300), QPoint(100, form->height() - 1)}) {
+        drag("Label5_0", edge);
+        EXPECT_TRUE(form->rect().contains(form->findChild<QLabel*>("Label5_0")->geometry())) << edge.x();
+    }
+}
