@@ -61,6 +61,10 @@ QWidget* RouterConsole::make_terminal()
 {
     screen_text = make_text_pane("screen", "Router con0 is now available.\n");
     screen_text->setFrameShape(QFrame::NoFrame);
+    // The latest line stays in sight, also when the solution opens above and the screen grows shorter.
+    QScrollBar* scroll_bar = screen_text->verticalScrollBar();
+    connect(scroll_bar, &QScrollBar::rangeChanged, scroll_bar,
+            [scroll_bar](int, int end) { scroll_bar->setValue(end); });
     prompt_label = make_label("prompt", prompt(router));
     command_line = named<QLineEdit>("command_line");
     command_line->setFrame(false);
@@ -113,7 +117,6 @@ void RouterConsole::carry_out(const QString& line)
     screen_text->appendPlainText(prompt(router) + line);
     if (const QString reply = run_command(router, line); !reply.isEmpty())
         screen_text->appendPlainText(reply);
-    screen_text->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     prompt_label->setText(prompt(router));
 }
 

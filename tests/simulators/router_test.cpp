@@ -4,6 +4,8 @@
 #include "tests/support/running_app.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -94,4 +96,21 @@ TEST(RouterConsole, OpenedAgainItGoesOnWhereItStopped)
     const RouterConsole console({}, "./", desktop);
     QTest::keyClick(console.findChild<QLineEdit*>("command_line"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(console.findChild<QWidget*>("prompt")->property("text"), "Oslo#");
+}
+
+TEST(RouterConsole, TheLatestLineStaysInSightWhenTheSolutionOpens)
+{
+    const Sandbox sandbox;
+    put("sim_showme.txt", "Router>enable\r\n");
+    FakeDesktop desktop;
+    RouterConsole console({}, "./", desktop);
+    console.show();
+    auto* input = console.findChild<QLineEdit*>("command_line");
+    for (int line = 0; line < 40; ++line)
+        QTest::keyClick(input, Qt::Key_Return);
+    const QScrollBar* screen = console.findChild<QPlainTextEdit*>("screen")->verticalScrollBar();
+    console.findChild<QPushButton*>("cmd_showme")->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen->maximum() > 0 && screen->value() == screen->maximum(); }));
+    QTest::qWait(100);
+    EXPECT_EQ(screen->value(), screen->maximum());
 }
