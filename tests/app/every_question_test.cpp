@@ -89,6 +89,9 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
         const auto [task, failure] =
             load_question(sandbox.app_path(), state.header.test_id + 'Q' + question().answers[0]);
         ASSERT_FALSE(failure);
+        std::vector<int> targets(task.expected_targets.begin(), task.expected_targets.end());
+        std::erase(targets, not_graded);
+        EXPECT_FALSE(std::ranges::is_sorted(targets)) << "the items stand in the order of their targets";
         VlxForm form(task, sandbox.app_path(), desktop);
         form.show();
         for (int item = 0; item < std::ssize(task.items); ++item) {
