@@ -189,6 +189,24 @@ TEST_F(Quiz, TimeRunsOutWhileAMessageBoxIsOpen)
     EXPECT_EQ(window_name(), "Welcome");
 }
 
+TEST_F(Quiz, TimeRunsOutOnceWhileAViewerIsOpen)
+{
+    start_quiz_with("70116", {42, 139});
+    state.quiz.timer_on = true;
+    state.quiz.time_limit = 1;
+    state.quiz.test_start = now;
+    click("diagrambutton0");
+    ASSERT_TRUE(find("Diagram")->isVisible());
+    auto* test_window = qobject_cast<quest*>(road.value().current_window());
+    now = now.addSecs(61);
+    test_window->Timer1_Timer();
+    test_window->Timer1_Timer();
+    settle();
+    EXPECT_THAT(desktop.messages, ElementsAre("Time has expired"));
+    EXPECT_EQ(window_name(), "finalscore");
+    EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible), 1) << "no viewer stays open";
+}
+
 TEST_F(Quiz, TheKeyboardAloneIsEnough)
 {
     launch("70116");
