@@ -50,7 +50,7 @@ MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes)
 {
     QTemporaryFile file(folder + "/probe.XXXXXX");
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return failure_of(file);
+        return Failure{file.error(), QDir::toNativeSeparators(folder) + ": " + file.errorString()};
     return {};
 }
 

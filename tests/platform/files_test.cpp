@@ -22,7 +22,9 @@ TEST(Files, TryingANewFileLeavesNothingBehind)
     const Sandbox sandbox;
     EXPECT_FALSE(try_new_file_in(QDir::currentPath(), "bytes"));
     EXPECT_TRUE(QDir().isEmpty());
-    EXPECT_TRUE(try_new_file_in("/proc", "bytes")); // Not even root can make a file there.
+    const MaybeFailure failure = try_new_file_in("/proc", "bytes"); // Not even root can make a file there.
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->description.startsWith("/proc: ")) << failure->description.toStdString();
     const FullDisk full;
     EXPECT_TRUE(try_new_file_in(QDir::currentPath(), "more than there is room for"));
     EXPECT_TRUE(QDir().isEmpty());
