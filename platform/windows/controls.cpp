@@ -129,8 +129,10 @@ void set_colours(QWidget* control, const QColor& background, const QColor& text)
     QPalette palette(Qt::black, face, Qt::white, face.darker(150), face.darker(130), Qt::black, Qt::white, Qt::white,
                      background);
     palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Highlight, QColor(0x2E, 0x76, 0xAB));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
+    // A focused button is outlined in the highlight colour, which must stand out from a blue or dark window.
+    const bool dark = background.lightness() < 160;
+    palette.setColor(QPalette::Highlight, dark ? QColor(0xF2, 0xB6, 0x32) : QColor(0x2E, 0x76, 0xAB));
+    palette.setColor(QPalette::HighlightedText, dark ? Qt::black : Qt::white);
     palette.setColor(QPalette::Link, QColor(0x0B, 0x4F, 0x9E));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::gray);
     control->setPalette(palette);
