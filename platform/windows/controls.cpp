@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QImageReader>
 
 namespace {
@@ -67,7 +68,14 @@ QImage load_picture(const QString& file)
 
 void set_program_icon(const QString& folder)
 {
-    QApplication::setWindowIcon(QPixmap::fromImage(load_picture(folder + "kavlo.png")));
+    // Both sizes as they are, for the frame to take the one that fits: a doubled picture got lost on its way there.
+    QIcon icon;
+    for (const char* name : {"kavlo.png", "kavlo@2x.png"}) {
+        QImageReader reader(folder + name, "png");
+        if (const QImage picture = reader.read(); !picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 QLabel* make_picture(const QString& name, const QString& file, QSize size)
