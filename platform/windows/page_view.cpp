@@ -75,7 +75,7 @@ void PageView::show_page(const QString& html)
         mark = document()->find(control_mark, mark);
         if (mark.isNull())
             break;
-        QWidget* widget = make_control(control);
+        QWidget* widget = make_control(control, mark.charFormat().font());
         setTabOrder(controls.empty() ? this : controls.back().widget, widget);
         controls.push_back({widget, mark.selectionStart()});
 
@@ -121,7 +121,7 @@ QWidget* PageView::find_control(const QString& name, int index) const
     return nullptr;
 }
 
-QWidget* PageView::make_control(const PageControl& control)
+QWidget* PageView::make_control(const PageControl& control, const QFont& text_font)
 {
     if (control.kind == PageControl::Kind::radio || control.kind == PageControl::Kind::checkbox)
         return make_choice(control);
@@ -135,6 +135,7 @@ QWidget* PageView::make_control(const PageControl& control)
 
     auto* box = named<QLineEdit>(control.name, control.value, viewport());
     box->setAccessibleName("Your answer");
+    box->setFont(text_font); // What is typed is as large as the text around it.
     box->resize(box->fontMetrics().averageCharWidth() * control.size, box->sizeHint().height());
     return box;
 }

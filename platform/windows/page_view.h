@@ -41,7 +41,7 @@ private:
         int position; ///< Of the character that reserves its room in the document.
     };
 
-    QWidget* make_control(const PageControl& control);
+    QWidget* make_control(const PageControl& control, const QFont& text_font);
     QWidget* make_choice(const PageControl& control);
     void place_controls();
     void follow_link(const QUrl& link);

@@ -96,6 +96,11 @@ TEST_F(PageViewTest, ATextBoxIsFocusedAndReadBack)
     EXPECT_EQ(presses, 1);
     page->show_page("Nothing to fill in");
     EXPECT_EQ(page->typed_text("box"), std::nullopt);
+
+    for (const int points : {8, 20}) {
+        page->show_page(QString("<style>BODY{font-size:%1pt}</style>Fill in: <input type=text name=box>").arg(points));
+        EXPECT_EQ(page->findChild<QLineEdit*>("box")->font().pointSize(), points);
+    }
 }
 
 TEST_F(PageViewTest, InputsStayBesideTheirText)
