@@ -65,6 +65,7 @@ QLabel* StudySaver::make_card_label(const QString& name)
     label->setParent(this);
     label->setAttribute(Qt::WA_NoMousePropagation); // Only a move over the black area ends the saver.
     set_colours(label, Qt::black, Qt::black);
+    label->setIndent(8); // Keeps a marked answer's letter off the edge of its green.
     return label;
 }
 
@@ -171,8 +172,11 @@ void StudySaver::show_saver_answers()
 
 void StudySaver::mark_correct_answers()
 {
-    for (const int slot : accepted_slots(question()))
+    // White on this green is hard to read across a room, so the marked answers turn black.
+    for (const int slot : accepted_slots(question())) {
         set_role(lblAnswer[slot], QPalette::Window, marking_green);
+        set_role(lblAnswer[slot], QPalette::WindowText, Qt::black);
+    }
 }
 
 void StudySaver::fade_out_card()

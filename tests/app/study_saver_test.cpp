@@ -19,6 +19,8 @@ TEST_F(AppTest, TheSaverRevealsACardStepByStep)
     EXPECT_EQ(after(5, "lblAnswer4", QPalette::WindowText), "#000000");
     EXPECT_EQ(after(1, "lblAnswer4", QPalette::WindowText), "#ffffff");
     EXPECT_EQ(after(6, "lblAnswer4", QPalette::Window), "#00cc00");
+    EXPECT_EQ(after(0, "lblAnswer4", QPalette::WindowText), "#000000");
+    EXPECT_EQ(after(0, "lblAnswer1", QPalette::WindowText), "#ffffff");
     EXPECT_EQ(after(0, "lblAnswer1", QPalette::Window), "#000000");
     EXPECT_EQ(after(4, "lblAnswer4", QPalette::WindowText), "#000000") << "the next card must not give itself away";
     EXPECT_EQ(after(0, "lblAnswer4", QPalette::Window), "#000000");
