@@ -1,6 +1,7 @@
 #include "app/road.h"
 
 #include "core/windows/Welcome.h"
+#include "platform/windows/controls.h"
 #include "quiz/windows/quest3.h"
 #include "setup/windows/finalscore.h"
 #include "setup/windows/pick_a_quiz.h"
@@ -17,15 +18,15 @@ Road::~Road()
     delete current;
 }
 
-template <class Window>
-Window* Road::go_to()
+template <class Window, class... Extra>
+Window* Road::go_to(Extra&&... extra)
 {
     if (previous)
         previous->deleteLater();
     previous = current;
     QPixmapCache::clear(); // The style caches its drawings for each window anew, so the old ones are of no more use.
 
-    auto* window = new Window(session);
+    auto* window = new Window(session, std::forward<Extra>(extra)...);
     current = window;
     center_form(*window);
     window->show();
@@ -37,12 +38,13 @@ Window* Road::go_to()
 
 bool Road::start()
 {
+    std::future<QImage> banner = load_picture_soon(Welcome::banner_file(session.state.paths));
     if (!run_start_up(session))
         return false;
     if (session.state.study_saver_mode)
         go_to<StudySaver>();
     else
-        connect(go_to<Welcome>(), &Welcome::start_requested, this, &Road::show_set_up);
+        connect(go_to<Welcome>(banner.get()), &Welcome::start_requested, this, &Road::show_set_up);
     return true;
 }
 

@@ -24,8 +24,8 @@ private:
     void show_results(bool add_to_history);
     void start_retake(const std::vector<int>& wrong_list);
 
-    template <class Window>
-    Window* go_to();
+    template <class Window, class... Extra>
+    Window* go_to(Extra&&... extra);
 
     const Session& session;
     QPointer<QWidget> current;

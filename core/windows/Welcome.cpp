@@ -10,7 +10,12 @@
 #include <QDir>
 #include <QPainter>
 
-Welcome::Welcome(const Session& session) : Form("Welcome"), session(session)
+QString Welcome::banner_file(const Paths& paths)
+{
+    return paths.app_path + "banner.png";
+}
+
+Welcome::Welcome(const Session& session, const QImage& banner_picture) : Form("Welcome"), session(session)
 {
     const QString& app_path = session.state.paths.app_path;
     setWindowTitle("Kavlo Practice Tests - " + session.state.header.test_title);
@@ -18,7 +23,7 @@ Welcome::Welcome(const Session& session) : Form("Welcome"), session(session)
     if (const QString splash = app_path + "oemsplash.jpg"; QFile::exists(splash))
         background = load_picture(splash);
 
-    QLabel* banner = make_picture("banner", app_path + "banner.png", {640, 190});
+    QLabel* banner = make_picture("banner", banner_picture, {640, 190});
     banner->setMinimumWidth(640);
     QBoxLayout* page = column({banner, make_description(), make_button_bar()});
     page->setContentsMargins({});

@@ -8,7 +8,10 @@ class Welcome : public Form {
     Q_OBJECT
 
 public:
-    explicit Welcome(const Session& session);
+    /// The banner is read beforehand, while the test loads.
+    Welcome(const Session& session, const QImage& banner);
+
+    static QString banner_file(const Paths& paths);
 
 signals:
     void start_requested();

@@ -21,6 +21,21 @@ QBoxLayout* lined_up(QBoxLayout::Direction direction, std::initializer_list<Layo
     return layout;
 }
 
+/// Asks the screen on the calling thread, which owns it, and leaves only the reading to the function it returns.
+std::function<QImage()> picture_reader(const QString& file)
+{
+    const QString twin = QString(file).insert(file.lastIndexOf('.'), "@2x");
+    const bool doubled = qApp->devicePixelRatio() > 1 && QFile::exists(twin);
+    return [path = doubled ? twin : file, format = QFileInfo(file).suffix().toLatin1(), doubled] {
+        // Left to guess the format, Qt loads every image plug-in on the machine.
+        QImageReader reader(path, format);
+        reader.setAutoDetectImageFormat(false);
+        QImage picture = reader.read();
+        picture.setDevicePixelRatio(doubled ? 2 : 1);
+        return picture;
+    };
+}
+
 } // namespace
 
 QString numbered(const char* name, int index)
@@ -56,14 +71,12 @@ QLabel* make_number_box(const QString& name, int number)
 
 QImage load_picture(const QString& file)
 {
-    const QString twin = QString(file).insert(file.lastIndexOf('.'), "@2x");
-    const bool doubled = qApp->devicePixelRatio() > 1 && QFile::exists(twin);
-    // Left to guess the format, Qt loads every image plug-in on the machine.
-    QImageReader reader(doubled ? twin : file, QFileInfo(file).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage picture = reader.read();
-    picture.setDevicePixelRatio(doubled ? 2 : 1);
-    return picture;
+    return picture_reader(file)();
+}
+
+std::future<QImage> load_picture_soon(const QString& file)
+{
+    return std::async(std::launch::async, picture_reader(file));
 }
 
 void set_program_icon(const QString& folder)
@@ -80,9 +93,13 @@ void set_program_icon(const QString& folder)
 
 QLabel* make_picture(const QString& name, const QString& file, QSize size)
 {
+    return make_picture(name, load_picture(file), size);
+}
+
+QLabel* make_picture(const QString& name, QImage picture, QSize size)
+{
     QLabel* label = make_label(name, {}, Qt::AlignCenter);
     const qreal scale = qApp->devicePixelRatio();
-    QImage picture = load_picture(file);
     if (!picture.isNull()) {
         picture = picture.scaled(size * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture.setDevicePixelRatio(scale);

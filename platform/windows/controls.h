@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <future>
 #include <variant>
 
 using Handler = std::function<void()>;
@@ -52,10 +53,13 @@ QLabel* make_number_box(const QString& name, int number);
 /// Null if the file is missing, or is not of the format that its name says. A high-resolution screen gets the
 /// picture's twin, "name@2x.ending", if it has one.
 QImage load_picture(const QString& file);
+/// The same, read on another thread, so that a window's picture is ready by the time slower work lets it be built.
+std::future<QImage> load_picture_soon(const QString& file);
 void set_program_icon(const QString& folder);
 
 /// A picture file at the given size.
 QLabel* make_picture(const QString& name, const QString& file, QSize size);
+QLabel* make_picture(const QString& name, QImage picture, QSize size);
 
 /// An underlined caption that acts like a button.
 QPushButton* make_link(const QString& name, const QString& text, const Handler& on_click);

@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 using testing::ElementsAre;
@@ -155,6 +156,18 @@ TEST_F(SetUpWindow, FlashCardsShowEveryQuestionOnceAndReturn)
     click("cmd_flashcards");
     click("Command3");
     EXPECT_EQ(window_name(), "Welcome");
+}
+
+TEST_F(SetUpWindow, TheStartScreenShowsItsBannerEachTimeItComesBack)
+{
+    const auto banner_size = [this] { return find<QLabel>("banner")->pixmap().deviceIndependentSize().toSize(); };
+    open_set_up("70160");
+    click("cmd_flashcards");
+    click("Command3");
+    ASSERT_EQ(window_name(), "Welcome");
+    EXPECT_EQ(banner_size(), QSize(640, 190));
+    launch("70160");
+    EXPECT_EQ(banner_size(), QSize(640, 190));
 }
 
 TEST_F(SetUpWindow, FlashCardsKeepTheChosenCcnaDatabase)
