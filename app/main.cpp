@@ -8,6 +8,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    const std::future<void> fonts = read_fonts_soon();
     QApplication::setApplicationName("Kavlo");
     set_program_icon(program_folder());
 

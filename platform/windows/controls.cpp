@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 
@@ -89,6 +90,14 @@ void set_program_icon(const QString& folder)
             icon.addPixmap(QPixmap::fromImage(picture));
     }
     QApplication::setWindowIcon(icon);
+}
+
+std::future<void> read_fonts_soon()
+{
+    return std::async(std::launch::async, [] {
+        // Measuring a line also finds, once for all threads, the fonts that stand in for missing letters.
+        std::ignore = QFontMetrics(QGuiApplication::font()).height();
+    });
 }
 
 QLabel* make_picture(const QString& name, const QString& file, QSize size)

@@ -56,6 +56,9 @@ QImage load_picture(const QString& file);
 /// The same, read on another thread, so that a window's picture is ready by the time slower work lets it be built.
 std::future<QImage> load_picture_soon(const QString& file);
 void set_program_icon(const QString& folder);
+/// Makes the machine's list of fonts on another thread, while the first window is being made; the first text that
+/// needs a font waits for it.
+std::future<void> read_fonts_soon();
 
 /// A picture file at the given size.
 QLabel* make_picture(const QString& name, const QString& file, QSize size);
