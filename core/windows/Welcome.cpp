@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <future>
+
 QString Welcome::banner_file(const Paths& paths)
 {
     return paths.app_path + "banner.png";
@@ -85,12 +87,14 @@ void Welcome::paintEvent(QPaintEvent*)
 
 bool run_start_up(const Session& session)
 {
+    // The test loads on another thread while this window is made and shown, and the window stays until it is loaded.
+    std::future<bool> loading = std::async(std::launch::async, start_up, std::ref(session.state));
     QLabel please_wait("Please Wait,\nLoading ......", nullptr, Qt::ToolTip);
     please_wait.setMargin(18);
     center_form(please_wait);
     please_wait.show();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool found = start_up(session.state);
+    const bool found = loading.get();
     please_wait.hide();
 
     if (!found) {

@@ -32,7 +32,36 @@ struct SetUpWindow : AppTest {
     }
 };
 
+/// Notes each time the "Please Wait," window is shown or hidden, and whether the test had loaded by then.
+struct PleaseWaitWatcher : QObject {
+    explicit PleaseWaitWatcher(const EngineState& state) : state(state) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* label = qobject_cast<QLabel*>(watched);
+        const bool shown = event->type() == QEvent::Show;
+        if (label && label->text().startsWith("Please Wait,") && (shown || event->type() == QEvent::Hide))
+            seen << QString("%1 %2").arg(shown ? "shown" : "hidden", state.header.test_id);
+        return false;
+    }
+
+    const EngineState& state;
+    QStringList seen;
+};
+
 } // namespace
+
+TEST_F(SetUpWindow, ThePleaseWaitWindowStaysUntilTheTestHasLoaded)
+{
+    PleaseWaitWatcher watcher(state);
+    qApp->installEventFilter(&watcher);
+    launch("70160");
+    qApp->removeEventFilter(&watcher);
+    ASSERT_EQ(watcher.seen.size(), 2);
+    EXPECT_TRUE(watcher.seen[0].startsWith("shown"));
+    EXPECT_EQ(watcher.seen[1], "hidden 70160");
+    EXPECT_EQ(window_name(), "Welcome");
+}
 
 TEST_F(SetUpWindow, AnUnknownTestGetsAMessageAndNoWindow)
 {
