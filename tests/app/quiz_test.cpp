@@ -18,6 +18,18 @@ namespace {
 struct Quiz : AppTest {
     void tick() const { qobject_cast<quest*>(road.value().current_window())->Timer1_Timer(); }
 
+    /// Lets the limit pass while another window is in front, and the timer fire twice: the notice comes once.
+    void run_out_of_time(int seconds)
+    {
+        auto* test_window = qobject_cast<quest*>(road.value().current_window());
+        now = now.addSecs(seconds);
+        test_window->Timer1_Timer();
+        test_window->Timer1_Timer();
+        settle();
+        EXPECT_THAT(desktop.messages, ElementsAre("Time has expired"));
+        EXPECT_EQ(window_name(), "finalscore");
+    }
+
     void start_timed_quiz()
     {
         open_set_up();
@@ -163,13 +175,7 @@ TEST_F(Quiz, TimeRunsOutOnceWhileTheAnswerWindowIsOpen)
     click("cmd_buttons0");
     ASSERT_EQ(window_name(), "theanswer");
 
-    auto* test_window = qobject_cast<quest*>(road.value().current_window());
-    now = now.addSecs(1);
-    test_window->Timer1_Timer();
-    test_window->Timer1_Timer();
-    settle();
-    EXPECT_THAT(desktop.messages, ElementsAre("Time has expired"));
-    EXPECT_EQ(window_name(), "finalscore");
+    run_out_of_time(1);
     EXPECT_THAT(QDir().entryList({"*.results", "*.htm"}), IsEmpty());
 }
 
@@ -197,13 +203,7 @@ TEST_F(Quiz, TimeRunsOutOnceWhileAViewerIsOpen)
     state.quiz.test_start = now;
     click("diagrambutton0");
     ASSERT_TRUE(find("Diagram")->isVisible());
-    auto* test_window = qobject_cast<quest*>(road.value().current_window());
-    now = now.addSecs(61);
-    test_window->Timer1_Timer();
-    test_window->Timer1_Timer();
-    settle();
-    EXPECT_THAT(desktop.messages, ElementsAre("Time has expired"));
-    EXPECT_EQ(window_name(), "finalscore");
+    run_out_of_time(61);
     EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible), 1) << "no viewer stays open";
 }
 
