@@ -2,7 +2,8 @@
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev libtomlplusplus-dev
     fonts-liberation fonts-dejavu-core xdg-utils)
-test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool)
+test_packages=("${build_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool
+    libglib2.0-bin)
 
 # Installs those of the named Debian packages that are missing. Without apt it can only name them.
 need() {
