@@ -3,6 +3,8 @@
 #include "core/user_settings.h"
 
 #include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 void Session::tell(QWidget* owner, const QString& text, const QString& title) const
 {
@@ -30,7 +32,10 @@ void Session::log(const MaybeFailure& failure, Origin origin) const
 
 void Session::shell_open(QWidget* owner, const QUrl& target) const
 {
-    check(desktop.shell_open(target), owner, "This could not be opened.", {"shell_open", "session"});
+    const auto failed = [this, owner = QPointer<QWidget>(owner)](const MaybeFailure& failure) {
+        check(failure, owner, "This could not be opened.", {"shell_open", "session"});
+    };
+    failed(desktop.shell_open(target, failed));
 }
 
 void Session::open_file(QWidget* owner, const QString& path) const

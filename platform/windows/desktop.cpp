@@ -1,7 +1,6 @@
 #include "platform/windows/desktop.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -68,12 +67,29 @@ QString Desktop::ask(QWidget* owner, const QString& prompt, const QString& title
     return QInputDialog::getText(owner, or_program_name(title), prompt, QLineEdit::Normal, text);
 }
 
-MaybeFailure Desktop::shell_open(const QUrl& target)
+MaybeFailure Desktop::shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later)
 {
+    const QString name = target.toDisplayString(QUrl::PreferLocalFile);
     if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()))
-        return Failure{ENOENT, target.toLocalFile() + ": no such file"};
-    if (!QDesktopServices::openUrl(target))
-        return Failure{ENOEXEC, target.toDisplayString(QUrl::PreferLocalFile) + ": no program to open it with"};
+        return Failure{ENOENT, name + ": no such file"};
+
+    // The desktop's opener tells by its exit code whether it found a program: it may wait for that program to end,
+    // so it is not waited for here. A local file goes by its absolute path, which cannot be taken for an option.
+    auto* opener = new QProcess(qApp);
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, name, failed_later = std::move(failed_later)](int code, QProcess::ExitStatus status) {
+                         opener->deleteLater();
+                         if (status == QProcess::NormalExit && code != 0)
+                             failed_later(Failure{code, name + ": there is no program on this desktop to open it"});
+                     });
+    opener->start("xdg-open", {target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded)});
+    if (!opener->waitForStarted()) {
+        Failure failure{opener->error(), name + ": the desktop's opener (xdg-open) could not be started"};
+        delete opener;
+        return failure;
+    }
     return {};
 }
 

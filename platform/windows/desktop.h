@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QObject;
 class QTextDocument;
 class QWidget;
@@ -23,8 +25,10 @@ public:
     /// The text as the user left it; empty after Cancel.
     virtual QString ask(QWidget* owner, const QString& prompt, const QString& title, const QString& text);
 
-    /// Hands a file, web address or mailto: link to the program that the user has for it.
-    [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target);
+    /// Hands a file, web address or mailto: link to the program that the user has for it. The desktop's opener may
+    /// find out only later that it has none: then `failed_later` is called.
+    [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target,
+                                                  std::function<void(const Failure&)> failed_later);
 
     /// Starts a program in the current folder and does not wait. No shell sees the arguments.
     /// If it still runs when `keeper` is deleted, it is ended.

@@ -3,7 +3,10 @@
 #include "tests/support/sandbox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -25,6 +28,51 @@ TEST(Desktop, ABoxOfAShortTextIsWideEnoughForItsTitle)
     });
     Desktop().tell(nullptr, "All flash cards completed", title);
     EXPECT_GT(width, title_width + 100);
+}
+
+TEST(Desktop, AnOpenerThatFindsNoProgramIsReportedOnceItEnds)
+{
+    // The desktop's opener is a stand-in on the PATH that notes what it was given and ends with the code of the row.
+    const QTemporaryDir folder;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toUtf8());
+    const QString file = folder.filePath("-exhibit 1.txt");
+    put(file, "text");
+    struct Row {
+        QByteArray opener; ///< Empty: there is none.
+        QUrl target;
+        QString failure; ///< At once or later; empty for none.
+    };
+    const std::vector<Row> rows{
+        {"exit 0", QUrl::fromLocalFile(file), ""},
+        {"exit 4", QUrl::fromLocalFile(file), file + ": there is no program on this desktop to open it"},
+        {"exit 3", QUrl("mailto:ann@example.org"), "mailto:ann@example.org: there is no program on this desktop"},
+        {"", QUrl("https://example.org/"), "the desktop's opener (xdg-open) could not be started"},
+        {"exit 0", QUrl::fromLocalFile(folder.filePath("gone.txt")), "gone.txt: no such file"},
+    };
+    for (const Row& row : rows) {
+        QFile::remove(folder.filePath("xdg-open"));
+        QFile::remove(folder.filePath("given"));
+        if (!row.opener.isEmpty()) {
+            put(folder.filePath("xdg-open"), "#!/bin/sh\nprintf %s \"$1\" >\"${0%/*}/given\"\n" + row.opener);
+            QFile(folder.filePath("xdg-open")).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        }
+        QString failure;
+        if (const MaybeFailure at_once =
+                Desktop().shell_open(row.target, [&](const Failure& later) { failure = later.description; }))
+            failure = at_once->description;
+        // A later failure comes once the opener has ended; one that succeeded is given time to be reported wrongly.
+        QElapsedTimer waited;
+        waited.start();
+        while (failure.isEmpty() && waited.elapsed() < (row.failure.isEmpty() ? 500 : 5000))
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_THAT(failure.toStdString(), testing::HasSubstr(row.failure.toStdString())) << row.opener.data();
+        EXPECT_EQ(failure.isEmpty(), row.failure.isEmpty()) << row.opener.data();
+        if (row.opener == "exit 0" && QFile::exists(row.target.toLocalFile())) {
+            EXPECT_EQ(contents(folder.filePath("given")), file);
+        }
+    }
+    qputenv("PATH", path);
 }
 
 /// The contrast of two colours as the accessibility guidelines measure it, from 1 (none) to 21.

@@ -119,7 +119,7 @@ QString FakeDesktop::ask(QWidget*, const QString&, const QString&, const QString
     return replies.isEmpty() ? "typed" : replies.takeFirst();
 }
 
-MaybeFailure FakeDesktop::shell_open(const QUrl& target)
+MaybeFailure FakeDesktop::shell_open(const QUrl& target, std::function<void(const Failure&)> /*failed_later*/)
 {
     opened << (target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded));
     return {};

@@ -51,7 +51,7 @@ struct FakeDesktop : Desktop {
     void tell(QWidget* owner, const QString& text, const QString& title) override;
     bool confirm(QWidget*, const QString& text, const QString&, Choice) override;
     QString ask(QWidget*, const QString&, const QString&, const QString& text) override;
-    MaybeFailure shell_open(const QUrl& target) override;
+    MaybeFailure shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later) override;
     MaybeFailure start_program(const QString& program, const QStringList& arguments, QObject& keeper) override;
     MaybeFailure print(QWidget*, const QTextDocument& document) override;
 
