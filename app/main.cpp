@@ -8,9 +8,8 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    const std::future<void> fonts = read_fonts_soon();
+    const std::future<void> fonts_and_icon = read_fonts_and_icon_soon(program_folder());
     QApplication::setApplicationName("Kavlo");
-    set_program_icon(program_folder());
 
     EngineState state;
     state.command_line = QApplication::arguments().mid(1).join(' ');

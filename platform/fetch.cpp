@@ -1,27 +1,9 @@
 #include "platform/fetch.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
+#include "platform/modules.h"
 
 QByteArray fetch(const QUrl& address, std::chrono::milliseconds time_out)
 {
-    static constexpr qint64 size_limit = 65536;
-
-    QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(QNetworkRequest(address));
-    reply->setReadBufferSize(size_limit + 1);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-        if (reply->bytesAvailable() > size_limit)
-            QTimer::singleShot(0, reply, &QNetworkReply::abort);
-    });
-    QTimer::singleShot(time_out, reply, &QNetworkReply::abort);
-
-    QEventLoop waiting;
-    QObject::connect(reply, &QNetworkReply::finished, &waiting, &QEventLoop::quit);
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-
-    const bool whole = reply->isFinished() && reply->error() == QNetworkReply::NoError;
-    return whole && reply->bytesAvailable() <= size_limit ? reply->readAll() : QByteArray();
+    const NetworkModule* network = network_module();
+    return network ? network->fetch(address, time_out) : QByteArray();
 }

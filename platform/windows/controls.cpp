@@ -80,23 +80,43 @@ std::future<QImage> load_picture_soon(const QString& file)
     return std::async(std::launch::async, picture_reader(file));
 }
 
-void set_program_icon(const QString& folder)
+namespace {
+
+QList<QImage> read_icon_pictures(const QString& folder)
+{
+    QList<QImage> pictures;
+    for (const char* name : {"kavlo.png", "kavlo@2x.png"}) {
+        QImageReader reader(folder + name, "png");
+        if (QImage picture = reader.read(); !picture.isNull())
+            pictures << std::move(picture);
+    }
+    return pictures;
+}
+
+void set_program_icon(const QList<QImage>& pictures)
 {
     // Both sizes as they are, for the frame to take the one that fits: a doubled picture got lost on its way there.
     QIcon icon;
-    for (const char* name : {"kavlo.png", "kavlo@2x.png"}) {
-        QImageReader reader(folder + name, "png");
-        if (const QImage picture = reader.read(); !picture.isNull())
-            icon.addPixmap(QPixmap::fromImage(picture));
-    }
+    for (const QImage& picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
     QApplication::setWindowIcon(icon);
 }
 
-std::future<void> read_fonts_soon()
+} // namespace
+
+void set_program_icon(const QString& folder)
 {
-    return std::async(std::launch::async, [] {
+    set_program_icon(read_icon_pictures(folder));
+}
+
+std::future<void> read_fonts_and_icon_soon(const QString& icon_folder)
+{
+    return std::async(std::launch::async, [icon_folder] {
         // Measuring a line also finds, once for all threads, the fonts that stand in for missing letters.
         std::ignore = QFontMetrics(QGuiApplication::font()).height();
+        // Windows that are already shown take the icon when it comes.
+        QMetaObject::invokeMethod(
+            qApp, [pictures = read_icon_pictures(icon_folder)] { set_program_icon(pictures); }, Qt::QueuedConnection);
     });
 }
 

@@ -57,8 +57,8 @@ QImage load_picture(const QString& file);
 std::future<QImage> load_picture_soon(const QString& file);
 void set_program_icon(const QString& folder);
 /// Makes the machine's list of fonts on another thread, while the first window is being made; the first text that
-/// needs a font waits for it.
-std::future<void> read_fonts_soon();
+/// needs a font waits for it. Then reads the program's icon there, and sets it once the event loop runs.
+std::future<void> read_fonts_and_icon_soon(const QString& icon_folder);
 
 /// A picture file at the given size.
 QLabel* make_picture(const QString& name, const QString& file, QSize size);

@@ -1,14 +1,13 @@
 #include "platform/windows/desktop.h"
 
+#include "platform/modules.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
-#include <QTextDocument>
 
 namespace {
 
@@ -105,14 +104,10 @@ MaybeFailure Desktop::start_program(const QString& program, const QStringList& a
 
 MaybeFailure Desktop::print(QWidget* owner, const QTextDocument& document)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    document.print(&printer);
-    if (!printer.isValid() || printer.printerState() == QPrinter::Error)
-        return Failure{printer.printerState(), "the printer did not take the page"};
-    return {};
+    const PrintingModule* printing = printing_module();
+    if (!printing)
+        return Failure{ENOENT, "printing is not available: a part of this program is missing"};
+    return printing->print(owner, document);
 }
 
 void close_windows_titled(const QString& title)

@@ -1,3 +1,5 @@
+#include "platform/modules.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QApplication application(argc, argv);
+    set_module_folder(PROGRAM_FOLDER);
     return RUN_ALL_TESTS();
 }
