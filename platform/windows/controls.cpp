@@ -82,20 +82,23 @@ std::future<QImage> load_picture_soon(const QString& file)
 
 namespace {
 
+/// The sizes that frames, task bars and switchers ask for, at scales 1 and 2. Every window hands all of them to the
+/// window manager, so they are few and small.
 QList<QImage> read_icon_pictures(const QString& folder)
 {
+    QImageReader reader(folder + "kavlo@2x.png", "png");
+    const QImage largest = reader.read();
     QList<QImage> pictures;
-    for (const char* name : {"kavlo.png", "kavlo@2x.png"}) {
-        QImageReader reader(folder + name, "png");
-        if (QImage picture = reader.read(); !picture.isNull())
-            pictures << std::move(picture);
+    if (!largest.isNull()) {
+        for (const int side : {16, 24, 32, 48, 64, 128})
+            pictures << largest.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     return pictures;
 }
 
 void set_program_icon(const QList<QImage>& pictures)
 {
-    // Both sizes as they are, for the frame to take the one that fits: a doubled picture got lost on its way there.
+    // Each size as it is, for the frame to take the one that fits: a doubled picture got lost on its way there.
     QIcon icon;
     for (const QImage& picture : pictures)
         icon.addPixmap(QPixmap::fromImage(picture));

@@ -75,6 +75,14 @@ TEST(Desktop, AnOpenerThatFindsNoProgramIsReportedOnceItEnds)
     qputenv("PATH", path);
 }
 
+TEST(Desktop, TheIconIsReadOnAnotherThreadAndReachesTheWindowsInTheSizesThatFramesAskFor)
+{
+    read_fonts_and_icon_soon(PROGRAM_FOLDER).wait();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(),
+              QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+}
+
 /// The contrast of two colours as the accessibility guidelines measure it, from 1 (none) to 21.
 double contrast(const QColor& one, const QColor& other)
 {
