@@ -12,8 +12,8 @@ class QUrl;
 class QWidget;
 
 // Networking and printing each pull in large libraries that a start of the program would wait for. They live in modules
-// beside the program, loaded when first needed. Each module exports `module_table`, a C function that returns its table;
-// program and modules are built together, so they agree on the tables.
+// beside the program, loaded when first needed. Each module exports `module_table`, a C function that returns its
+// table; program and modules are built together, so they agree on the tables.
 
 struct NetworkModule {
     QByteArray (*fetch)(const QUrl& address, std::chrono::milliseconds time_out);

@@ -27,8 +27,7 @@ public:
 
     /// Hands a file, web address or mailto: link to the program that the user has for it. The desktop's opener may
     /// find out only later that it has none: then `failed_later` is called.
-    [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target,
-                                                  std::function<void(const Failure&)> failed_later);
+    [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later);
 
     /// Starts a program in the current folder and does not wait. No shell sees the arguments.
     /// If it still runs when `keeper` is deleted, it is ended.
