@@ -27,13 +27,13 @@ const Table* load(const char* name)
 
 const NetworkModule* network_module()
 {
-    static const NetworkModule* const module = load<NetworkModule>("kavlo_network.so");
+    static const auto* const module = load<NetworkModule>("kavlo_network.so");
     return module;
 }
 
 const PrintingModule* printing_module()
 {
-    static const PrintingModule* const module = load<PrintingModule>("kavlo_printing.so");
+    static const auto* const module = load<PrintingModule>("kavlo_printing.so");
     return module;
 }
 
