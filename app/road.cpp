@@ -10,7 +10,14 @@
 
 #include <QPixmapCache>
 
-Road::Road(const Session& session) : session(session) {}
+#include <malloc.h>
+
+Road::Road(const Session& session) : session(session)
+{
+    // The style would keep its drawings of controls under names that every new window makes anew, and the cache keeps
+    // each name even after it is emptied, so memory would grow with every quiz. Drawing a control afresh costs little.
+    QPixmapCache::setCacheLimit(0);
+}
 
 Road::~Road()
 {
@@ -24,8 +31,8 @@ Window* Road::go_to(Extra&&... extra)
     if (previous)
         previous->deleteLater();
     previous = current;
-    QPixmapCache::clear(); // The style caches its drawings for each window anew, so the old ones are of no more use.
-
+    // What the window before last freed goes back to the system; the heap would otherwise keep its largest size.
+    malloc_trim(0);
     auto* window = new Window(session, std::forward<Extra>(extra)...);
     current = window;
     center_form(*window);

@@ -9,6 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+
+#include <malloc.h>
 
 namespace {
 
@@ -95,6 +98,7 @@ void quizzes_in_a_row(benchmark::State& timing)
 {
     RunningApp app;
     app.launch("70160");
+    int quizzes_taken = 0;
     const auto take_quizzes = [&](int count) {
         for (int quiz = 0; quiz < count; ++quiz) {
             app.click("cmd_start");
@@ -103,6 +107,9 @@ void quizzes_in_a_row(benchmark::State& timing)
                 app.answer(position % 5 != 0);
             app.click("Command1");
         }
+        // PSS moves with what other programs share; the bytes in use on the heap show a leak by themselves.
+        timing.counters["heap MiB after " + std::to_string(quizzes_taken += count)] =
+            static_cast<double>(mallinfo2().uordblks) / (1 << 20);
         return pss_mib(QCoreApplication::applicationPid());
     };
     timing.counters["PSS MiB after 10"] = take_quizzes(10);
