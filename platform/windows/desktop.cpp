@@ -68,7 +68,9 @@ QString Desktop::ask(QWidget* owner, const QString& prompt, const QString& title
 
 MaybeFailure Desktop::shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later)
 {
-    const QString name = target.toDisplayString(QUrl::PreferLocalFile);
+    // A mail or web link is named without the text that it carries.
+    const QString name =
+        target.isLocalFile() ? target.toLocalFile() : target.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()))
         return Failure{ENOENT, name + ": no such file"};
 

@@ -46,7 +46,8 @@ TEST(Desktop, AnOpenerThatFindsNoProgramIsReportedOnceItEnds)
     const std::vector<Row> rows{
         {"exit 0", QUrl::fromLocalFile(file), ""},
         {"exit 4", QUrl::fromLocalFile(file), file + ": there is no program on this desktop to open it"},
-        {"exit 3", QUrl("mailto:ann@example.org"), "mailto:ann@example.org: there is no program on this desktop"},
+        {"exit 3", QUrl("mailto:ann@example.org?subject=Question%2012&body=Dear"),
+         "mailto:ann@example.org: there is no program on this desktop"},
         {"", QUrl("https://example.org/"), "the desktop's opener (xdg-open) could not be started"},
         {"exit 0", QUrl::fromLocalFile(folder.filePath("gone.txt")), "gone.txt: no such file"},
     };
