@@ -218,7 +218,8 @@ void VlxForm::mouseReleaseEvent(QMouseEvent* event)
 /// An item dropped near an edge stays whole in sight, so that it can still be read and picked up.
 QPoint VlxForm::within_window(QPoint place, QSize item) const
 {
-    return {std::clamp(place.x(), 0, width() - item.width()), std::clamp(place.y(), 0, height() - item.height())};
+    return {std::clamp(place.x(), 0, std::max(0, width() - item.width())),
+            std::clamp(place.y(), 0, std::max(0, height() - item.height()))};
 }
 
 void VlxForm::highlight(std::optional<int> target)
