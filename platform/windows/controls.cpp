@@ -133,6 +133,10 @@ QLabel* make_picture(const QString& name, QImage picture, QSize size)
     QLabel* label = make_label(name, {}, Qt::AlignCenter);
     const qreal scale = qApp->devicePixelRatio();
     if (!picture.isNull()) {
+        // Qt draws a palette picture that has a ratio other than 1 without its palette, and crashes on another
+        // thread, when it shrinks it by less than half: the high-resolution twin at every fractional scale.
+        if (picture.format() < QImage::Format_RGB32)
+            picture.convertTo(QImage::Format_ARGB32_Premultiplied);
         picture = picture.scaled(size * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         picture.setDevicePixelRatio(scale);
         label->setPixmap(QPixmap::fromImage(picture));

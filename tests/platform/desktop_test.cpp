@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -82,6 +83,21 @@ TEST(Desktop, TheIconIsReadOnAnotherThreadAndReachesTheWindowsInTheSizesThatFram
     QApplication::processEvents();
     EXPECT_EQ(QApplication::windowIcon().availableSizes(),
               QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+}
+
+TEST(Pictures, APalettePictureShrinksToItsPlaceAtEveryRatio)
+{
+    // A high-resolution twin carries the ratio 2, and the shipped pictures have palettes.
+    QImage picture(114, 324, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture = picture.convertToFormat(QImage::Format_Indexed8);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        picture.setDevicePixelRatio(ratio);
+        const std::unique_ptr<QLabel> label(make_picture("picture", picture, {57, 162}));
+        const QImage shown = label->pixmap().toImage();
+        EXPECT_EQ(shown.size(), QSize(57, 162)) << ratio;
+        EXPECT_EQ(shown.pixelColor(28, 81), QColor(Qt::red)) << ratio;
+    }
 }
 
 /// The contrast of two colours as the accessibility guidelines measure it, from 1 (none) to 21.
