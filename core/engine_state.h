@@ -19,7 +19,8 @@ struct QuizState {
     int record_step = 4;
     int quiz_position = 0; ///< Counted from 1.
 
-    /// By line of the results file: whether that question was missed when it was last asked.
+    /// By line of the results file, as it was when the quiz started: whether that question was missed when it was last
+    /// asked.
     std::vector<bool> saved_results = std::vector<bool>(last_row + 1);
     /// By row: the ticked letters or the typed text, as they were graded.
     std::vector<QString> given_answers = std::vector<QString>(last_row + 1);

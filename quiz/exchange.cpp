@@ -2,6 +2,7 @@
 
 #include "core/asking.h"
 #include "platform/files.h"
+#include "quiz/question_aids.h"
 
 #include <QProcess>
 

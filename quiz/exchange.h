@@ -3,7 +3,7 @@
 // The exchange with the companion programs: files for them to read, a command line, and an answer file back.
 
 #include "platform/failure.h"
-#include "quiz/navigation.h"
+#include "quiz/answer_kind.h"
 
 #include <QStringList>
 

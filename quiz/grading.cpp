@@ -1,7 +1,6 @@
 #include "quiz/grading.h"
 
 #include "core/asking.h"
-#include "core/catalogue.h"
 #include "core/text.h"
 #include "platform/ini_file.h"
 #include "quiz/exchange.h"
@@ -31,9 +30,14 @@ bool line_holds(const QString& line, const IniFile& report)
     return reported && same_text(*reported, line.section(bracketed ? ']' : '=', 1));
 }
 
-Grade grade_from_answer_file(const question_record& question, const Paths& paths)
+/// What a companion program has left for the question. Nothing, for one that is answered on the page.
+IniFile answer_left_for(const question_record& question, const Paths& paths)
 {
-    const IniFile answer = IniFile::read(answer_file(question, paths));
+    return is_graded_by_answer_file(question) ? IniFile::read(answer_file(question, paths)) : IniFile();
+}
+
+Grade grade_from_answer_file(const question_record& question, const IniFile& answer)
+{
     if (special_kind(question) == AnswerKind::Sim) {
         if (answer.has_section("general"))
             return grade_router_state(question, answer);
@@ -65,18 +69,21 @@ Grade grade_router_state(const question_record& question, const IniFile& report)
         std::ranges::all_of(question.answers, [&](const QString& line) { return line_holds(line, report); }));
 }
 
+Grade grade_question(const question_record& question, const IniFile& answer)
+{
+    if (is_graded_by_answer_file(question))
+        return grade_from_answer_file(question, answer);
+    return is_fill_in(question) ? grade_fill_in(question) : grade_choices(question);
+}
+
 Grade check_answer(EngineState& state)
 {
     const int row = current_question(state.quiz);
     question_record& question = state.question_table[row];
+    const Grade grade = grade_question(question, answer_left_for(question, state.paths));
 
-    Grade grade = is_fill_in(question) ? grade_fill_in(question) : grade_choices(question);
-    if (is_graded_by_answer_file(question))
-        grade = grade_from_answer_file(question, state.paths);
-
-    state.quiz.given_answers[row] = is_fill_in(question) ? question.typed_answer : answer_letters(question.selected);
-    state.quiz.saved_results.at(results_line(state, row)) = grade == Grade::wrong;
     question.answer_state = grade == Grade::right ? AnswerState::right : AnswerState::wrong;
+    state.quiz.given_answers[row] = is_fill_in(question) ? question.typed_answer : answer_letters(question.selected);
     return grade;
 }
 

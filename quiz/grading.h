@@ -13,8 +13,11 @@ Grade grade_fill_in(const question_record& question);
 /// Compares each expected-state line, "[key]value" or "key=value", with what the router simulator reported.
 Grade grade_router_state(const question_record& question, const IniFile& report);
 
-/// Grades the question on screen and records the outcome in its row and in the saved results. A question that is
-/// answered in a companion program keeps an earlier grade as long as that program has left no new answer.
+/// The grade of a question as it was answered: on the page, or in a companion program, which left `answer`. Such a
+/// question keeps an earlier grade as long as its program has left no new answer.
+Grade grade_question(const question_record& question, const IniFile& answer);
+
+/// Grades the question on screen and records it in its row: the answer state, and the answer as it was given.
 Grade check_answer(EngineState& state);
 
 struct Score {

@@ -2,8 +2,9 @@
 
 #include "core/asking.h"
 #include "core/text.h"
-#include "quiz/navigation.h"
+#include "quiz/answer_kind.h"
 #include "quiz/page_parts.h"
+#include "quiz/question_aids.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 
 #include "core/asking.h"
 #include "core/text.h"
-#include "quiz/navigation.h"
+#include "quiz/answer_kind.h"
 #include "quiz/page_parts.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "quiz/page_parts.h"
 
 #include "core/text.h"
-#include "quiz/navigation.h"
+#include "quiz/question_aids.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "quiz/results_file.h"
 
+#include "core/asking.h"
+#include "core/catalogue.h"
 #include "core/text.h"
 #include "core/user_settings.h"
 #include "platform/files.h"
@@ -28,11 +30,19 @@ MaybeFailure load_results(EngineState& state)
     return file.failure;
 }
 
+std::vector<bool> with_outcomes(std::vector<bool> missed, const EngineState& state)
+{
+    for (const int row : asked_rows(state.quiz))
+        missed.at(results_line(state, row)) = state.question_table[row].answer_state != AnswerState::right;
+    return missed;
+}
+
 MaybeFailure save_results(const EngineState& state)
 {
+    const std::vector<bool> missed = with_outcomes(state.quiz.saved_results, state);
     QString text;
     for (int line = 1; line <= last_row; ++line)
-        text += (state.quiz.saved_results[line] ? " 1," : " 0,") + with_blank(line) + "\r\n";
+        text += (missed[line] ? " 1," : " 0,") + with_blank(line) + "\r\n";
     return write_file(results_file(state), text.toLatin1());
 }
 

@@ -10,6 +10,10 @@ QString results_file(const EngineState& state);
 /// Line k gives entry k. Whatever a damaged line holds, it counts as missed only if it begins with the number 1.
 std::vector<bool> parse_results(const QByteArray& text);
 
+/// The results of `missed` with the outcome of every question that the quiz asks: a question not answered right
+/// counts as missed.
+std::vector<bool> with_outcomes(std::vector<bool> missed, const EngineState& state);
+
 /// Fills `saved_results`. Without a file nothing counts as missed.
 [[nodiscard]] MaybeFailure load_results(EngineState& state);
 [[nodiscard]] MaybeFailure save_results(const EngineState& state);

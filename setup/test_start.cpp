@@ -117,8 +117,6 @@ void start_quiz(EngineState& state, const QuizRequest& request, Random& random)
     quiz.quiz_position = 0;
     build_asking_order(state, request, random);
 
-    for (const int row : asked_rows(quiz))
-        quiz.saved_results.at(results_line(state, row)) = true;
     for (int row = 1; row <= std::min(quiz.record_step * quiz.quiz_size, last_row); ++row)
         state.question_table[row].answer_state = AnswerState::pending;
 }

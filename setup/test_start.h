@@ -30,6 +30,6 @@ int most_questions(const TestHeader& header, QuizChoice choice);
 /// The name as it goes into file names: capitals, digits and blanks only, so it cannot reach outside the folder.
 QString normalised_name(const QString& typed);
 
-/// Decides which questions are asked in which order, and counts each as missed until it is graded right.
+/// Decides which questions are asked in which order, each of them not yet answered.
 /// `saved_results` must hold the student's last results.
 void start_quiz(EngineState& state, const QuizRequest& request, Random& random);

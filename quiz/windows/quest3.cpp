@@ -4,8 +4,12 @@
 #include "core/text.h"
 #include "core/user_settings.h"
 #include "platform/windows/controls.h"
+#include "quiz/answer_order.h"
+#include "quiz/captions.h"
 #include "quiz/exchange.h"
 #include "quiz/html_question.h"
+#include "quiz/navigation.h"
+#include "quiz/question_aids.h"
 #include "quiz/results_file.h"
 #include "quiz/windows/page_links.h"
 #include "quiz/windows/score_panel.h"
@@ -85,13 +89,16 @@ QWidget* quest::make_button_bar()
 
 void quest::show_quest()
 {
-    if (ended)
-        return;
-    if (state.quiz.quiz_position >= state.quiz.quiz_size) {
+    if (!ended)
+        go_to(step_forward(state.quiz));
+}
+
+void quest::go_to(Step step)
+{
+    if (step == Step::to_end) {
         end_the_test();
         return;
     }
-    ++state.quiz.quiz_position;
     answer_open = false;
     launched = std::make_unique<QObject>();
     question_record& question = current_record(state);
@@ -147,7 +154,7 @@ void quest::go_next()
     session.log(consume_answer_file(current_record(state), state.paths), {"check_answer", source});
     score_panel->show_score(count_score(state.question_table, state.quiz));
 
-    answer_open = grade == Grade::right ? state.options.show_when_right : state.options.show_when_wrong;
+    answer_open = shows_answer_after(grade, state.options);
     if (answer_open)
         connect(show_answer(session, current_question(state.quiz), this), &QDialog::finished, this, &quest::show_quest);
     else
@@ -161,8 +168,8 @@ void quest::go_back()
     read_inputs();
     delete diagram_viewer;
     delete exhibit_viewer;
-    state.quiz.quiz_position = std::max(state.quiz.quiz_position - 2, 0);
-    show_quest();
+    if (!ended)
+        go_to(step_back(state.quiz));
 }
 
 void quest::launch_simulation()

@@ -2,6 +2,7 @@
 
 #include "core/windows/session.h"
 #include "platform/windows/form.h"
+#include "quiz/navigation.h"
 
 #include <QTimer>
 
@@ -34,6 +35,7 @@ signals:
 
 private:
     QWidget* make_button_bar();
+    void go_to(Step step);
     void draw_question();
     void show_buttons_for(const question_record& question);
     void read_inputs();

@@ -1,5 +1,8 @@
+#include "banks/format/markers.h"
 #include "core/asking.h"
 #include "platform/ini_file.h"
+#include "quiz/answer_order.h"
+#include "quiz/captions.h"
 #include "quiz/grading.h"
 #include "quiz/navigation.h"
 #include "quiz/results_file.h"
@@ -42,6 +45,37 @@ TEST(Grading, EveryExpectedLineOfARouterMustHold)
         question_record task;
         task.answers = {"[hostname]oslo", line};
         EXPECT_EQ(grade_router_state(task, report), grade) << line;
+    }
+}
+
+TEST(Grading, ACompanionsItemIsGradedByItsAnswerAndKeepsItsGradeWithoutOne)
+{
+    const IniFile none;
+    const IniFile success("[Answer]\nResult=Success\n");
+    const IniFile failure("[Answer]\nResult=success\n");
+    const IniFile router("[general]\nhostname=Oslo\n");
+    const struct {
+        const char *marker, *correct, *ticked;
+        const IniFile& answer;
+        AnswerState before;
+        Grade grade;
+    } cases[] = {{"", "B", "B", failure, AnswerState::pending, right},
+                 {"", "B", "A", success, AnswerState::right, wrong},
+                 {marker::drag_drop, "", "", success, AnswerState::pending, right},
+                 {marker::drag_drop, "", "", failure, AnswerState::right, wrong},
+                 {marker::drag_drop, "", "", none, AnswerState::right, right},
+                 {marker::drag_drop, "", "", none, AnswerState::pending, wrong},
+                 {marker::windows_simulation, "B", "B", failure, AnswerState::pending, right},
+                 {marker::windows_simulation, "", "B", success, AnswerState::pending, right},
+                 {marker::router_simulation, "", "", router, AnswerState::pending, right},
+                 {marker::router_simulation, "", "", success, AnswerState::wrong, wrong}};
+    for (const auto& [marker, correct, ticked, answer, before, grade] : cases) {
+        question_record question = question_with(correct, ticked);
+        question.diagrams[0] = marker;
+        if (QString(marker) == marker::router_simulation)
+            question.answers = {"[hostname]oslo"};
+        question.answer_state = before;
+        EXPECT_EQ(grade_question(question, answer), grade) << marker << ' ' << ticked;
     }
 }
 
