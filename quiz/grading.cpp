@@ -15,11 +15,6 @@ Grade right_if(bool condition)
     return condition ? Grade::right : Grade::wrong;
 }
 
-bool same_text(const QString& one, const QString& other)
-{
-    return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 bool line_holds(const QString& line, const IniFile& report)
 {
     const bool bracketed = line.contains(']');

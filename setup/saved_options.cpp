@@ -89,10 +89,3 @@ int time_limit_of(const QString& minutes)
 {
     return std::max(whole_number(minutes), 1);
 }
-
-int step_minutes(const QString& minutes, int step)
-{
-    constexpr int spinner_limit = 200;
-    const int shown = std::max(whole_number(minutes), 0);
-    return step > 0 && shown >= spinner_limit ? shown : std::max(shown + step, 1);
-}

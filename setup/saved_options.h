@@ -23,6 +23,3 @@ QString load_student_name();
 
 /// The time limit that a typed number of minutes gives: at least one.
 int time_limit_of(const QString& minutes);
-
-/// One click of the minutes spinner. It stops at 1 and at 200; only typing gives more.
-int step_minutes(const QString& minutes, int step);

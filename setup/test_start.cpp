@@ -2,6 +2,7 @@
 
 #include "core/asking.h"
 #include "core/catalogue.h"
+#include "core/text.h"
 
 #include <algorithm>
 
@@ -21,9 +22,7 @@ void keep_rows(QuizState& quiz, const std::function<bool(int)>& wanted)
 
 bool is_selected(const QString& category, const QStringList& selected)
 {
-    return std::ranges::any_of(selected, [&](const QString& name) {
-        return name.trimmed().compare(category.trimmed(), Qt::CaseInsensitive) == 0;
-    });
+    return std::ranges::any_of(selected, [&](const QString& name) { return same_text(name, category); });
 }
 
 void order_retake(EngineState& state, std::vector<int> wrong_list)

@@ -5,6 +5,7 @@
 #include "core/start_up.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/spinner.h"
+#include "setup/spinners.h"
 #include "setup/test_start.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ QWidget* GeneralTab::make_quiz_frame()
     howmanyq = make_number_box("howmanyq", 0);
     howmany = make_number_box("howmany", 0);
     auto* spinner = named<Spinner>("VScroll2", "Number of questions to ask", [this](int step) {
-        howmanyq->setNum(std::max(std::min(how_many() + step, most_questions(state.header, quiz_choice())), 1));
+        howmanyq->setNum(spin(how_many(), step, {.most = most_questions(state.header, quiz_choice())}));
     });
     QLabel* questions = make_label("Label5", "&Questions");
     questions->setBuddy(spinner);

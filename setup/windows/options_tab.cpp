@@ -2,6 +2,7 @@
 
 #include "platform/windows/controls.h"
 #include "platform/windows/spinner.h"
+#include "setup/spinners.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "platform/windows/controls.h"
 #include "platform/windows/spinner.h"
+#include "setup/spinners.h"
 
 #include <QCheckBox>
 
@@ -13,7 +14,7 @@ QLayout* delay_row(int& seconds, const char* box_name, const char* spinner_name,
 {
     QLabel* box = make_number_box(box_name, seconds);
     auto* spinner = named<Spinner>(spinner_name, caption->text(), [&seconds, box](int step) {
-        seconds = std::max(seconds + step, 1);
+        seconds = spin(seconds, step, {});
         box->setNum(seconds);
     });
     return row({box, spinner, caption, Stretch{}});

@@ -1,6 +1,7 @@
 #include "core/asking.h"
 #include "setup/results.h"
 #include "setup/saved_options.h"
+#include "setup/spinners.h"
 #include "setup/test_start.h"
 #include "tests/support/sandbox.h"
 
@@ -80,4 +81,15 @@ TEST(Minutes, StepFromTheNumberShown)
     for (const auto& [shown, step, minutes] : cases)
         EXPECT_EQ(step_minutes(shown, step), minutes) << shown;
     EXPECT_EQ(time_limit_of("-5"), 1);
+}
+
+TEST(Spinners, ArrowsStopAtTheLimitsButKeepATypedNumberBeyondThem)
+{
+    constexpr SpinnerLimits questions{.least = 1, .most = 63};
+    const std::tuple<int, int, SpinnerLimits, int> cases[] = {
+        {62, 1, questions, 63}, {63, 1, questions, 63}, {2, -1, questions, 1}, {1, -1, questions, 1},
+        {0, 1, questions, 1},   {70, 1, questions, 70}, {70, -1, questions, 69}, {3, 1, {}, 4},
+        {1, -1, {}, 1},         {std::numeric_limits<int>::max(), 1, {}, std::numeric_limits<int>::max()}};
+    for (const auto& [shown, step, limits, next] : cases)
+        EXPECT_EQ(spin(shown, step, limits), next) << shown << " by " << step << " up to " << limits.most;
 }
