@@ -88,7 +88,11 @@ void Road::show_results(bool add_to_history)
 
 void Road::start_retake(const std::vector<int>& wrong_list)
 {
-    pick_a_quiz unseen(session);
-    connect(&unseen, &pick_a_quiz::quiz_started, this, &Road::show_quiz);
-    unseen.start_retake(wrong_list);
+    if (wrong_list.empty()) {
+        session.tell(nullptr, "You did not get any wrong.");
+        return;
+    }
+    load_fresh_table(session.state);
+    begin_quiz(session, current, retake_request(session.state, wrong_list));
+    show_quiz();
 }

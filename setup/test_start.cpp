@@ -3,6 +3,7 @@
 #include "core/asking.h"
 #include "core/catalogue.h"
 #include "core/text.h"
+#include "quiz/results_file.h"
 
 #include <algorithm>
 
@@ -118,4 +119,39 @@ void start_quiz(EngineState& state, const QuizRequest& request, Random& random)
 
     for (int row = 1; row <= std::min(quiz.record_step * quiz.quiz_size, last_row); ++row)
         state.question_table[row].answer_state = AnswerState::pending;
+}
+
+StartRequest start_request(QuizRequest order, const SetupOptions& options, const QString& typed_name)
+{
+    order.randomize_questions = options.randomize_questions;
+    return {.order = std::move(order),
+            .options = options.quiz,
+            .timed = options.timed,
+            .minutes = options.minutes,
+            .typed_name = typed_name};
+}
+
+StartRequest retake_request(const EngineState& state, const std::vector<int>& wrong_list)
+{
+    const QuizChoice choice = state.quiz.quiz_choice;
+    return start_request({.quiz_choice = choice,
+                          .how_many = most_questions(state.header, choice),
+                          .mode = AskingMode::IMMEDIATE_WRONG,
+                          .categories = category_list(state.header),
+                          .wrong_list = wrong_list},
+                         load_options(), state.quiz.student_name);
+}
+
+StartFailures start_requested_quiz(EngineState& state, const StartRequest& request, const QDateTime& now,
+                                   Random& random)
+{
+    state.options = request.options;
+    state.quiz.student_name = normalised_name(request.typed_name);
+    StartFailures failures{.name_saving = save_student_name(state.quiz.student_name),
+                           .results_reading = load_results(state)};
+    state.quiz.timer_on = request.timed;
+    state.quiz.time_limit = time_limit_of(request.minutes);
+    state.quiz.test_start = now;
+    start_quiz(state, request.order, random);
+    return failures;
 }

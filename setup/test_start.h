@@ -1,9 +1,11 @@
 #pragma once
 
-// From the choices on the set-up window to a quiz that is ready for its first question.
+// From the choices on the set-up window, or a retake's, to a quiz that is ready for its first question.
 
 #include "core/chance.h"
 #include "core/engine_state.h"
+#include "platform/failure.h"
+#include "setup/saved_options.h"
 
 #include <QStringList>
 
@@ -17,6 +19,33 @@ struct QuizRequest {
     QStringList categories = {}; ///< The names to ask in mode CATEGORIES.
     std::vector<int> wrong_list = {}; ///< The question numbers to ask again in mode IMMEDIATE_WRONG.
 };
+
+/// All that the set-up window's controls say when a quiz starts.
+struct StartRequest {
+    QuizRequest order;
+    QuizOptions options;
+    bool timed = false;
+    QString minutes = "30"; ///< As typed.
+    QString typed_name;
+};
+
+/// The request of a set-up window that shows these options and this name.
+StartRequest start_request(QuizRequest order, const SetupOptions& options, const QString& typed_name);
+
+/// Asks again the questions missed in the quiz that has just ended, with the options that the set-up window would show
+/// on opening. The table must have been loaded afresh.
+StartRequest retake_request(const EngineState& state, const std::vector<int>& wrong_list);
+
+/// What could not be stored or read when a quiz started. It starts all the same.
+struct StartFailures {
+    MaybeFailure name_saving;
+    MaybeFailure results_reading;
+};
+
+/// Starts a quiz: the name is fixed and stored, the student's last results are read, and the options, the time limit
+/// and the asking order are set.
+[[nodiscard]] StartFailures start_requested_quiz(EngineState& state, const StartRequest& request, const QDateTime& now,
+                                                 Random& random);
 
 /// Loads the test again, with its exact count and with no trace of an earlier quiz.
 void load_fresh_table(EngineState& state);

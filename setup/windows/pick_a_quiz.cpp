@@ -20,6 +20,14 @@ constexpr const char* source = "pick_a_quiz";
 
 } // namespace
 
+void begin_quiz(const Session& session, QWidget* owner, const StartRequest& request)
+{
+    constexpr Origin origin{"start_the_quiz", source};
+    const StartFailures failures = start_requested_quiz(session.state, request, session.now(), session.random);
+    session.check_settings(failures.name_saving, owner, origin);
+    session.check(failures.results_reading, owner, "Your earlier results could not be read.", origin);
+}
+
 pick_a_quiz::pick_a_quiz(const Session& session) : Form("pick_a_quiz"), session(session), state(session.state)
 {
     load_fresh_table(state);
@@ -113,37 +121,14 @@ void pick_a_quiz::start_category_quiz()
         start_the_quiz_from_command1(AskingMode::CATEGORIES);
 }
 
-void pick_a_quiz::start_retake(const std::vector<int>& wrong_list)
+void pick_a_quiz::start_the_quiz_from_command1(AskingMode mode)
 {
-    if (wrong_list.empty()) {
-        session.tell(nullptr, "You did not get any wrong.");
-        return;
-    }
-    general_tab->set_name(state.quiz.student_name);
-    general_tab->choose_quiz(state.quiz.quiz_choice);
-    start_the_quiz_from_command1(AskingMode::IMMEDIATE_WRONG, wrong_list);
-}
-
-void pick_a_quiz::start_the_quiz_from_command1(AskingMode mode, const std::vector<int>& wrong_list)
-{
-    constexpr Origin origin{"start_the_quiz", source};
-    const SetupOptions& options = options_tab->options();
-    state.options = options.quiz;
-    state.quiz.student_name = normalised_name(general_tab->typed_name());
-    session.check_settings(save_student_name(state.quiz.student_name), this, origin);
-    session.check(load_results(state), this, "Your earlier results could not be read.", origin);
-
-    state.quiz.timer_on = options.timed;
-    state.quiz.time_limit = time_limit_of(options.minutes);
-    state.quiz.test_start = session.now();
-    start_quiz(state,
-               {.quiz_choice = general_tab->quiz_choice(),
-                .how_many = general_tab->how_many(),
-                .mode = mode,
-                .randomize_questions = options.randomize_questions,
-                .categories = categories_tab->categories_to_ask(),
-                .wrong_list = wrong_list},
-               session.random);
+    begin_quiz(session, this,
+               start_request({.quiz_choice = general_tab->quiz_choice(),
+                              .how_many = general_tab->how_many(),
+                              .mode = mode,
+                              .categories = categories_tab->categories_to_ask()},
+                             options_tab->options(), general_tab->typed_name()));
     emit quiz_started();
 }
 

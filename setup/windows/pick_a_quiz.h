@@ -4,6 +4,9 @@
 #include "platform/windows/form.h"
 #include "setup/test_start.h"
 
+/// Starts the quiz and tells the user what could not be stored or read. A retake starts so, without the window.
+void begin_quiz(const Session& session, QWidget* owner, const StartRequest& request);
+
 class CategoriesTab;
 class GeneralTab;
 class OptionsTab;
@@ -14,9 +17,6 @@ class pick_a_quiz : public Form {
 
 public:
     explicit pick_a_quiz(const Session& session);
-
-    /// Starts at once on the questions missed in the quiz that has just ended. The window need not be shown.
-    void start_retake(const std::vector<int>& wrong_list);
 
 signals:
     /// The quiz state is ready for the first question.
@@ -30,7 +30,7 @@ private:
     void CCNA_Select_Click(CcnaDatabase database);
 
     void start_category_quiz();
-    void start_the_quiz_from_command1(AskingMode mode, const std::vector<int>& wrong_list = {});
+    void start_the_quiz_from_command1(AskingMode mode);
 
     void choose_learning_mode();
     void choose_simulator_mode();

@@ -119,6 +119,26 @@ TEST_F(Quiz, ARetakeAsksTheMissedQuestionsUntilNoneIsLeft)
     EXPECT_EQ(text("howmanyq"), "52");
 }
 
+TEST_F(Quiz, ARetakeStartsWithoutASetUpWindow)
+{
+    // Every window is given its title while it is made, shown or not.
+    struct TitledWindows : QObject {
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowTitleChange)
+                names << receiver->objectName();
+            return false;
+        }
+        QStringList names;
+    } made;
+    take_short_quiz();
+    qApp->installEventFilter(&made);
+    click("cmd_retake");
+    qApp->removeEventFilter(&made);
+    EXPECT_THAT(made.names, ElementsAre("quest"));
+    EXPECT_THAT(asked_rows(state.quiz), ElementsAre(5, 13));
+}
+
 TEST_F(Quiz, TheWrongOnesAreRememberedOverARestartUntilTheHistoryIsReset)
 {
     take_short_quiz();

@@ -59,6 +59,51 @@ TEST_F(TestStart, CategoryZeroIsTheFirstCategory)
     EXPECT_EQ(results_of(state).module_results[0].result, "  1% (1/62)");
 }
 
+TEST_F(TestStart, ARequestGivesTheQuizItsNameTimeAndOptions)
+{
+    const QDateTime now(QDate(2026, 3, 2), QTime(9, 30));
+    const struct {
+        const char* typed;
+        bool timed;
+        const char* minutes;
+        QString name;
+        int time_limit;
+    } cases[] = {{" ann ", true, "x", " ANN ", 1}, {"", false, "45", "STUDENT", 45}, {"Bo", true, " 7.5", "BO", 8}};
+    for (const auto& [typed, timed, minutes, name, time_limit] : cases) {
+        QuizOptions options;
+        options.show_when_right = timed;
+        const StartRequest request{.order = {.quiz_choice = QuizChoice::D, .how_many = 2},
+                                   .options = options,
+                                   .timed = timed,
+                                   .minutes = minutes,
+                                   .typed_name = typed};
+        const StartFailures failures = start_requested_quiz(state, request, now, random);
+        EXPECT_FALSE(failures.name_saving || failures.results_reading);
+        EXPECT_EQ(state.quiz.student_name, name);
+        EXPECT_EQ(load_student_name(), name);
+        EXPECT_EQ(std::tuple(state.quiz.timer_on, state.quiz.time_limit, state.options.show_when_right),
+                  std::tuple(timed, time_limit, timed))
+            << typed;
+        EXPECT_EQ(state.quiz.test_start, now);
+        EXPECT_EQ(asked_rows(state.quiz), (std::vector{4, 8}));
+    }
+}
+
+TEST_F(TestStart, ARetakeAsksTheMissedQuestionsOfItsQuizWithTheSavedOptions)
+{
+    SetupOptions saved;
+    saved.quiz.show_when_right = saved.timed = true;
+    saved.minutes = "12";
+    ASSERT_FALSE(save_options(saved));
+    state.quiz.quiz_choice = QuizChoice::B;
+    state.quiz.student_name = "BO";
+    std::ignore = start_requested_quiz(state, retake_request(state, {6, 9, 14}), {}, random);
+    EXPECT_EQ(asked_rows(state.quiz), (std::vector{6, 14})) << "9 is in Quiz A";
+    EXPECT_EQ(std::tuple(state.quiz.timer_on, state.quiz.time_limit, state.options.show_when_right),
+              std::tuple(true, 12, true));
+    EXPECT_EQ(state.quiz.student_name, "BO");
+}
+
 TEST(Results, PercentagesAreWholeNumberArithmetic)
 {
     EXPECT_EQ(percentage(29, 50), 58);
@@ -87,9 +132,11 @@ TEST(Spinners, ArrowsStopAtTheLimitsButKeepATypedNumberBeyondThem)
 {
     constexpr SpinnerLimits questions{.least = 1, .most = 63};
     const std::tuple<int, int, SpinnerLimits, int> cases[] = {
-        {62, 1, questions, 63}, {63, 1, questions, 63}, {2, -1, questions, 1}, {1, -1, questions, 1},
-        {0, 1, questions, 1},   {70, 1, questions, 70}, {70, -1, questions, 69}, {3, 1, {}, 4},
-        {1, -1, {}, 1},         {std::numeric_limits<int>::max(), 1, {}, std::numeric_limits<int>::max()}};
+        {62, 1, questions, 63},  {63, 1, questions, 63},
+        {2, -1, questions, 1},   {1, -1, questions, 1},
+        {0, 1, questions, 1},    {70, 1, questions, 70},
+        {70, -1, questions, 69}, {3, 1, {}, 4},
+        {1, -1, {}, 1},          {std::numeric_limits<int>::max(), 1, {}, std::numeric_limits<int>::max()}};
     for (const auto& [shown, step, limits, next] : cases)
         EXPECT_EQ(spin(shown, step, limits), next) << shown << " by " << step << " up to " << limits.most;
 }
