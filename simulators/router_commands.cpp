@@ -2,7 +2,10 @@
 
 #include "simulators/command_matching.h"
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -31,6 +34,8 @@ struct Command {
 
 using Commands = std::vector<Command>;
 using enum Undo;
+
+constexpr const char* refusal_hint = "% Type ? to list the commands that this console knows here.";
 
 auto enter(Mode mode, std::size_t selected = 0)
 {
@@ -95,6 +100,11 @@ void set_network(Call& call)
         call.process().networks.erase(network);
 }
 
+void save_config(Call& call)
+{
+    call.reply = "[OK]";
+}
+
 Commands privileged_commands()
 {
     return {{"enable", never, enter(Mode::privileged)},
@@ -102,7 +112,9 @@ Commands privileged_commands()
             {"exit", never, enter(Mode::user)},
             {"configure terminal", never, enter(Mode::global)},
             {"show running-config", never, [](Call& c) { c.reply = running_config(c.router); }},
-            {"copy running-config startup-config", never, [](Call& c) { c.reply = "[OK]"; }}};
+            {"copy running-config startup-config", never, save_config},
+            {"write", never, save_config},
+            {"write memory", never, save_config}};
 }
 
 Commands global_commands()
@@ -175,29 +187,59 @@ Commands commands_of_mode(const Router& router)
     return commands;
 }
 
+/// The patterns that a line of the router's mode may fit, with their "no" forms, each with the command it means.
+struct Patterns {
+    Commands commands;
+    std::vector<QString> patterns = {};
+    std::vector<const Command*> meanings = {};
+};
+
+std::unique_ptr<Patterns> patterns_of_mode(const Router& router)
+{
+    auto result = std::make_unique<Patterns>(Patterns{commands_of_mode(router)});
+    for (const Command& command : result->commands) {
+        const QString pattern = command.pattern;
+        result->patterns.push_back(pattern);
+        if (command.undo != never)
+            result->patterns.push_back("no " + pattern);
+        if (command.undo == keywords)
+            result->patterns.push_back("no " + pattern.section(" <", 0, 0));
+        result->meanings.resize(result->patterns.size(), &command);
+    }
+    return result;
+}
+
 /// Runs the line if it is a command of the router's mode. `reply` gets what the command has to say.
 CommandMatch::Outcome try_command(Router& router, const QString& line, QString& reply)
 {
-    const Commands commands = commands_of_mode(router);
-    std::vector<QString> patterns;
-    std::vector<const Command*> meanings;
-    for (const Command& command : commands) {
-        const QString pattern = command.pattern;
-        patterns.push_back(pattern);
-        if (command.undo != never)
-            patterns.push_back("no " + pattern);
-        if (command.undo == keywords)
-            patterns.push_back("no " + pattern.section(" <", 0, 0));
-        meanings.resize(patterns.size(), &command);
-    }
-
-    const CommandMatch match = match_command(line, patterns);
+    const std::unique_ptr<Patterns> known = patterns_of_mode(router);
+    const CommandMatch match = match_command(line, known->patterns);
     if (match.outcome == CommandMatch::Outcome::found) {
-        Call call{.router = router, .values = match.values, .on = !patterns[match.pattern].startsWith("no ")};
-        meanings[match.pattern]->action(call);
+        Call call{.router = router, .values = match.values, .on = !known->patterns[match.pattern].startsWith("no ")};
+        known->meanings[match.pattern]->action(call);
         reply = call.reply;
     }
     return match.outcome;
+}
+
+/// "do" runs a command of privileged mode from configuration mode, and stays there.
+std::optional<QString> run_as_exec(const Router& router, const QString& line)
+{
+    const QString command = line.simplified();
+    if (router.mode < Mode::global || !command.startsWith("do ", Qt::CaseInsensitive))
+        return {};
+    Router exec = router;
+    exec.mode = Mode::privileged;
+    QString reply;
+    if (try_command(exec, command.mid(3), reply) == CommandMatch::Outcome::found && exec.mode == Mode::privileged)
+        return reply;
+    return "% Invalid input detected.\n" + QString(refusal_hint);
+}
+
+/// Whether a typed word can stand in this place of a pattern. A word that is not finished may be cut short.
+bool may_begin(const QString& pattern_word, const QString& typed)
+{
+    return pattern_word.startsWith('<') || pattern_word.startsWith(typed.toLower());
 }
 
 } // namespace
@@ -207,6 +249,8 @@ QString run_command(Router& router, const QString& line)
     using enum CommandMatch::Outcome;
     if (line.trimmed().isEmpty())
         return {};
+    if (const auto reply = run_as_exec(router, line))
+        return *reply;
 
     QString reply;
     CommandMatch::Outcome outcome = try_command(router, line, reply);
@@ -222,7 +266,37 @@ QString run_command(Router& router, const QString& line)
 
     if (outcome == found)
         return reply;
+    QString refusal = "% Invalid input detected.";
     if (outcome == ambiguous)
-        return "% Ambiguous command: \"" + line.trimmed() + '"';
-    return outcome == incomplete ? "% Incomplete command." : "% Invalid input detected.";
+        refusal = "% Ambiguous command: \"" + line.trimmed() + '"';
+    else if (outcome == incomplete)
+        refusal = "% Incomplete command.";
+    return refusal + '\n' + refusal_hint;
+}
+
+QStringList known_commands(const Router& router, const QString& typed)
+{
+    const QStringList words = typed.simplified().split(' ', Qt::SkipEmptyParts);
+    const std::vector<QString> patterns = patterns_of_mode(router)->patterns;
+    const auto is_known = [&](const QString& pattern) { return std::ranges::count(patterns, pattern) > 0; };
+    QStringList known;
+    bool undoable = false;
+    for (const QString& pattern : patterns) {
+        const QStringList pattern_words = pattern.split(' ');
+        bool fits = words.size() <= pattern_words.size();
+        for (qsizetype word = 0; fits && word < words.size(); ++word)
+            fits = may_begin(pattern_words[word], words[word]);
+        const bool undo = pattern.startsWith("no ");
+        undoable = undoable || undo;
+        // With nothing typed, one line stands for every "no" form; "no hostname" stands for "no hostname <word>".
+        const QString short_form = pattern.section(" <", 0, 0);
+        const bool shown = undo ? !words.isEmpty() && (short_form == pattern || !is_known(short_form)) : true;
+        if (fits && shown && !known.contains(pattern))
+            known << pattern;
+    }
+    if (words.isEmpty() && undoable)
+        known << "no <command>";
+    if (router.mode >= Mode::global && words.size() <= 1 && QString("do").startsWith(words.value(0).toLower()))
+        known << "do <command>";
+    return known;
 }

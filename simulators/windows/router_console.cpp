@@ -102,6 +102,10 @@ QLayout* RouterConsole::make_buttons(QWidget* solution)
 
 void RouterConsole::enter_command(const QString& line)
 {
+    if (line.trimmed().endsWith('?')) {
+        list_known_commands(line.trimmed().chopped(1));
+        return;
+    }
     carry_out(line);
     command_line->clear();
 
@@ -114,18 +118,54 @@ void RouterConsole::enter_command(const QString& line)
 void RouterConsole::carry_out(const QString& line)
 {
     commands << line.simplified();
+    recalled = commands.size();
     screen_text->appendPlainText(prompt(router) + line);
     if (const QString reply = run_command(router, line); !reply.isEmpty())
         screen_text->appendPlainText(reply);
     prompt_label->setText(prompt(router));
 }
 
-/// As on a router, Ctrl+Z leaves configuration mode. The line edit would take it for Undo.
+/// Lists the commands of the mode that begin as the line does, and leaves the line to be finished.
+void RouterConsole::list_known_commands(const QString& typed)
+{
+    screen_text->appendPlainText(prompt(router) + typed + '?');
+    const QStringList known = known_commands(router, typed);
+    for (const QString& command : known)
+        screen_text->appendPlainText("  " + command);
+    if (known.isEmpty())
+        screen_text->appendPlainText("% No command known here begins like that. ? alone lists them all.");
+    command_line->setText(typed);
+}
+
+/// Shows an earlier command, or a later one, skipping empty lines. Past the latest the line is empty again.
+void RouterConsole::recall(int step)
+{
+    qsizetype place = recalled;
+    do
+        place += step;
+    while (place >= 0 && place < commands.size() && commands[place].isEmpty());
+    if (place < 0)
+        return;
+    recalled = std::min(place, commands.size());
+    command_line->setText(commands.value(recalled));
+}
+
+/// As on a router: Up and Down go through the earlier commands, "?" lists what may be typed, Tab stays in the line,
+/// and Ctrl+Z leaves configuration mode, which the line edit would take for Undo.
 bool RouterConsole::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->keyCombination() != (Qt::CTRL | Qt::Key_Z))
+    if (event->type() != QEvent::KeyPress)
         return false;
-    if (router.mode >= Mode::global)
-        enter_command("end");
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->keyCombination() == (Qt::CTRL | Qt::Key_Z)) {
+        if (router.mode >= Mode::global)
+            enter_command("end");
+    } else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+        recall(key->key() == Qt::Key_Up ? -1 : 1);
+    } else if (key->text() == "?") {
+        list_known_commands(command_line->text());
+    } else if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+        return false;
+    }
     return true;
 }

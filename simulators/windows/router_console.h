@@ -23,9 +23,12 @@ private:
     QLayout* make_buttons(QWidget* solution);
     void enter_command(const QString& line);
     void carry_out(const QString& line);
+    void list_known_commands(const QString& typed);
+    void recall(int step);
 
     Router router;
     QStringList commands;
+    qsizetype recalled = 0; ///< The place in `commands` that Up and Down have reached; its end is the line being typed.
     const QString answer_folder;
     const QString expected_lines;
     Desktop& desktop;

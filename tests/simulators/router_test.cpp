@@ -3,6 +3,7 @@
 #include "simulators/windows/router_console.h"
 #include "tests/support/running_app.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -51,6 +52,70 @@ TEST(Router, WhatItDoesNotUnderstandGetsAnErrorAndChangesNothing)
         QString reply;
         EXPECT_EQ(running_config(after(commands, &reply)), running_config({})) << commands;
         EXPECT_THAT(reply, Has(error)) << commands;
+    }
+}
+
+TEST(Router, SavesAndShowsFromEveryModeAndSaysWhatIsKnown)
+{
+    // Each line starts in privileged mode; the prompt is the one after the last command.
+    const struct {
+        const char* commands;
+        const char* reply;
+        const char* prompt;
+    } cases[] = {{"copy run start", "[OK]", "Router#"},
+                 {"wr", "[OK]", "Router#"},
+                 {"write memory", "[OK]", "Router#"},
+                 {"conf t;do wr", "[OK]", "Router(config)#"},
+                 {"conf t;int s0;do copy run start", "[OK]", "Router(config-if)#"},
+                 {"conf t;hostname Oslo;line vty 0 4;do show run", "hostname Oslo", "Oslo(config-line)#"},
+                 {"conf t;do conf t", "% Invalid", "Router(config)#"},
+                 {"do wr", "% Invalid", "Router#"},
+                 {"conf t;bogus", "Type ? to list", "Router(config)#"},
+                 {"conf t;ip", "Type ? to list", "Router(config)#"},
+                 {"e", "Type ? to list", "Router#"}};
+    for (const auto& [commands, reply, expected_prompt] : cases) {
+        Router router;
+        QString last;
+        for (const QString& command : ("en;" + QString(commands)).split(';'))
+            last = run_command(router, command);
+        EXPECT_THAT(last, Has(reply)) << commands;
+        EXPECT_EQ(prompt(router), expected_prompt) << commands;
+    }
+}
+
+TEST(Router, QuestionMarkListsTheCommandsOfTheModeThatBeginAsTyped)
+{
+    const struct {
+        const char* commands; ///< From user mode.
+        const char* typed;
+        std::vector<const char*> listed;
+        std::vector<const char*> not_listed;
+    } cases[] = {
+        {"", "", {"enable"}, {"configure terminal"}},
+        {"en", "", {"configure terminal", "show running-config", "write memory"}, {"hostname <word>"}},
+        {"en", "co", {"configure terminal", "copy running-config startup-config"}, {"show running-config"}},
+        {"en", "conf ", {"configure terminal"}, {"copy running-config startup-config"}},
+        {"en;conf t", "", {"hostname <word>", "interface serial 0", "no <command>", "do <command>"}, {"enable"}},
+        {"en;conf t",
+         "ip ",
+         {"ip host <word> <address>", "ip nat inside source static <address> <address>"},
+         {"hostname <word>", "interface serial 0"}},
+        {"en;conf t", "no h", {"no hostname"}, {"hostname <word>", "no enable secret"}},
+        {"en;conf t;int e0", "", {"ip address <address> <mask>", "shutdown"}, {"clock rate <number>"}},
+        {"en;conf t;int s0", "cl", {"clock rate <number>", "clockrate <number>"}, {"shutdown"}},
+        {"en;conf t;line con 0", "", {"password <word>", "login", "exit"}, {"hostname <word>"}},
+        {"en;conf t", "zz", {}, {"hostname <word>"}},
+    };
+    for (const auto& [commands, typed, listed, not_listed] : cases) {
+        Router router;
+        for (const QString& command : QString(commands).split(';'))
+            run_command(router, command);
+        const QStringList known = known_commands(router, typed);
+        for (const char* command : listed)
+            EXPECT_THAT(known, testing::Contains(QString(command))) << commands << " / " << typed;
+        for (const char* command : not_listed)
+            EXPECT_THAT(known, testing::Not(testing::Contains(QString(command)))) << commands << " / " << typed;
+        EXPECT_EQ(known.isEmpty(), listed.empty()) << commands << " / " << typed;
     }
 }
 
@@ -113,4 +178,42 @@ TEST(RouterConsole, TheLatestLineStaysInSightWhenTheSolutionOpens)
     EXPECT_TRUE(QTest::qWaitFor([&] { return screen->maximum() > 0 && screen->value() == screen->maximum(); }));
     QTest::qWait(100);
     EXPECT_EQ(screen->value(), screen->maximum());
+}
+
+TEST(RouterConsole, UpRecallsEarlierCommandsTabStaysAndQuestionMarkLists)
+{
+    const Sandbox sandbox;
+    FakeDesktop desktop;
+    RouterConsole console({}, "./", desktop);
+    console.show();
+    console.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+    auto* input = console.findChild<QLineEdit*>("command_line");
+    auto* screen = console.findChild<QPlainTextEdit*>("screen");
+    for (const char* command : {"en", "conf t", "hostname Oslo"}) {
+        QTest::keyClicks(input, command);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), "hostname Oslo");
+    QTest::keyClick(input, Qt::Key_Up);
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), "en");
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), "en");
+    QTest::keyClick(input, Qt::Key_Down);
+    EXPECT_EQ(input->text(), "conf t");
+    QTest::keyClick(input, Qt::Key_Down);
+    QTest::keyClick(input, Qt::Key_Down);
+    EXPECT_EQ(input->text(), "");
+
+    QTest::keyClick(input, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), input);
+
+    QTest::keyClicks(input, "int?");
+    EXPECT_THAT(screen->toPlainText(), Has("Oslo(config)#int?\n  interface ethernet 0\n  interface serial 0"));
+    EXPECT_EQ(input->text(), "int");
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_THAT(screen->toPlainText(), Has("% Incomplete command."));
+    EXPECT_EQ(console.findChild<QWidget*>("prompt")->property("text"), "Oslo(config)#");
 }
