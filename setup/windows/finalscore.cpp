@@ -6,6 +6,7 @@
 #include "quiz/windows/theanswer.h"
 #include "setup/score_history.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -87,7 +88,7 @@ QLayout* finalscore::make_filters()
 QLayout* finalscore::make_buttons()
 {
     QPushButton* history = make_button("Command2", "View/Print Your Score History",
-                                       [this] { session.open_file(this, history_file(session.state)); });
+                                       [this] { view_history(); });
     QPushButton* cmd_retake = make_button("cmd_retake", "Retake Quiz Using Incorrect Answers",
                                           [this] { emit retake_requested(results.wrong_list); });
     QPushButton* quit = make_button("Command1", "&Quit to Menu", [this] { emit menu_requested(); });
@@ -138,4 +139,15 @@ void finalscore::keyPressEvent(QKeyEvent* event)
         show_selected_question();
     else
         Form::keyPressEvent(event);
+}
+
+/// A quiz that the time limit ended adds nothing to the history, which then may not exist yet.
+void finalscore::view_history()
+{
+    const QString file = history_file(session.state);
+    if (QFile::exists(file))
+        session.open_file(this, file);
+    else
+        session.tell(this, "There is no score history yet for " + session.state.quiz.student_name.trimmed() +
+                               ". A quiz that the time limit ends is not added to it.");
 }

@@ -30,6 +30,7 @@ private:
     QLayout* make_buttons();
     void calc_list(std::optional<AnswerState> only);
     void show_selected_question();
+    void view_history();
 
     const Session& session;
     const QuizResults results;

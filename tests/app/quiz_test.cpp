@@ -215,6 +215,16 @@ TEST_F(Quiz, TimeRunsOutWhileAMessageBoxIsOpen)
     EXPECT_EQ(window_name(), "Welcome");
 }
 
+TEST_F(Quiz, AQuizThatTheClockEndedHasNoHistoryToShowAndSaysSo)
+{
+    start_timed_quiz();
+    run_out_of_time(61);
+    click("Command2");
+    EXPECT_THAT(desktop.messages, ElementsAre("Time has expired", Has("There is no score history yet for STUDENT.")));
+    EXPECT_THAT(desktop.opened, IsEmpty());
+    EXPECT_FALSE(QFile::exists("error.log"));
+}
+
 TEST_F(Quiz, TimeRunsOutOnceWhileAViewerIsOpen)
 {
     start_quiz_with("70116", {42, 139});
