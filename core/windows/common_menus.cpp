@@ -22,10 +22,15 @@ QMenu* add_menu(QMenuBar* bar, const QString& name, const QString& title)
 void add_exit_item(QMenu* menu, QWidget* window, const Session& session)
 {
     add_item(menu, "menu_exit", "E&xit Program", [window, &session] {
-        if (session.desktop.confirm(window, "Are you sure you want to exit the program?", "Exit Program?",
-                                    Desktop::Choice::yes_no))
+        if (confirm_exit(window, session))
             window->close();
     });
+}
+
+bool confirm_exit(QWidget* window, const Session& session)
+{
+    return session.desktop.confirm(window, "Are you sure you want to exit the program?", "Exit Program?",
+                                   Desktop::Choice::yes_no);
 }
 
 void add_help_menu(QMenuBar* bar, QWidget* window, const Session& session)

@@ -13,4 +13,6 @@ QMenu* add_menu(QMenuBar* bar, const QString& name, const QString& title);
 
 /// "E&xit Program": asks, then closes the window, which ends the program.
 void add_exit_item(QMenu* menu, QWidget* window, const Session& session);
+/// The question that "E&xit Program" asks. True unless the answer is No.
+bool confirm_exit(QWidget* window, const Session& session);
 void add_help_menu(QMenuBar* bar, QWidget* window, const Session& session);

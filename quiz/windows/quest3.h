@@ -33,6 +33,9 @@ signals:
     /// The time limit ended the quiz. Nothing is saved.
     void time_expired();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* make_button_bar();
     void go_to(Step step);

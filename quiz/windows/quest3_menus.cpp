@@ -5,6 +5,7 @@
 #include "quiz/windows/theanswer.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 
 namespace {
 
@@ -36,7 +37,7 @@ void quest::make_menus()
     QMenu* file = add_menu(bar, "menu_file", "F&ile");
     add_item(file, "menu_printquestion", "&Print Question", [this] { print_question(); });
     add_item(file, "menu_quittest", "&End and Grade This Quiz", [this] { end_the_test(); });
-    add_exit_item(file, this, session);
+    add_item(file, "menu_exit", "E&xit Program", [this] { close(); }); // Closing asks.
     make_font_menu(bar);
     make_options_menu(bar);
     make_email_menu(bar);
@@ -121,6 +122,13 @@ void quest::insist_on_email()
 {
     for (QString address = load_email(); address.isEmpty() && !ended;)
         address = session.ask_email(this);
+}
+
+/// However the window is closed, from its frame or by Alt+F4 as well, a running quiz is not lost without a question.
+void quest::closeEvent(QCloseEvent* event)
+{
+    if (!ended && !confirm_exit(this, session))
+        event->ignore();
 }
 
 void quest::print_question()

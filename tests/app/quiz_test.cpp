@@ -225,6 +225,22 @@ TEST_F(Quiz, AQuizThatTheClockEndedHasNoHistoryToShowAndSaysSo)
     EXPECT_FALSE(QFile::exists("error.log"));
 }
 
+TEST_F(Quiz, ClosingTheQuestionWindowAsksOnceAsExitProgramDoes)
+{
+    start_quiz_with("70116", {10, 11});
+    desktop.agrees = false;
+    window()->close();
+    click("menu_exit");
+    EXPECT_EQ(window_name(), "quest");
+    EXPECT_TRUE(window()->isVisible());
+    desktop.agrees = true;
+    click("menu_exit");
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_THAT(desktop.messages, ElementsAre("Are you sure you want to exit the program?",
+                                              "Are you sure you want to exit the program?",
+                                              "Are you sure you want to exit the program?"));
+}
+
 TEST_F(Quiz, TimeRunsOutOnceWhileAViewerIsOpen)
 {
     start_quiz_with("70116", {42, 139});
