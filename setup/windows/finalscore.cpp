@@ -87,8 +87,7 @@ QLayout* finalscore::make_filters()
 
 QLayout* finalscore::make_buttons()
 {
-    QPushButton* history = make_button("Command2", "View/Print Your Score History",
-                                       [this] { view_history(); });
+    QPushButton* history = make_button("Command2", "View/Print Your Score History", [this] { view_history(); });
     QPushButton* cmd_retake = make_button("cmd_retake", "Retake Quiz Using Incorrect Answers",
                                           [this] { emit retake_requested(results.wrong_list); });
     QPushButton* quit = make_button("Command1", "&Quit to Menu", [this] { emit menu_requested(); });

@@ -236,9 +236,9 @@ TEST_F(Quiz, ClosingTheQuestionWindowAsksOnceAsExitProgramDoes)
     desktop.agrees = true;
     click("menu_exit");
     EXPECT_FALSE(window()->isVisible());
-    EXPECT_THAT(desktop.messages, ElementsAre("Are you sure you want to exit the program?",
-                                              "Are you sure you want to exit the program?",
-                                              "Are you sure you want to exit the program?"));
+    EXPECT_THAT(desktop.messages,
+                ElementsAre("Are you sure you want to exit the program?", "Are you sure you want to exit the program?",
+                            "Are you sure you want to exit the program?"));
 }
 
 TEST_F(Quiz, TimeRunsOutOnceWhileAViewerIsOpen)
