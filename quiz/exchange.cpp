@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "quiz/question_aids.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr const char* sim_question_file = "sim.txt";
 constexpr const char* sim_showme_file = "sim_showme.txt";
 constexpr const char* sim_answers_file = "answers.txt";
+constexpr const char* exchange_lock_file = "exchange.lock";
 
 MaybeFailure first_of(std::initializer_list<MaybeFailure> outcomes)
 {
@@ -40,6 +42,12 @@ MaybeFailure write_router_task(const question_record& question, const Paths& pat
                      write_file(sim_answers_file, expected_state)});
 }
 
+std::optional<QDateTime> written_at(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() ? std::optional(file.lastModified()) : std::nullopt;
+}
+
 } // namespace
 
 bool is_graded_by_answer_file(const question_record& question)
@@ -53,20 +61,49 @@ QString answer_file(const question_record& question, const Paths& paths)
     return paths.app_path + (special_kind(question) == AnswerKind::MS_Sim ? "Sims/OUT.ini" : "OUT.ini");
 }
 
-MaybeFailure prepare_exchange(const question_record& question, const Paths& paths)
+CompanionTask::CompanionTask(question_record question, const Paths& paths)
+    : question(std::move(question)), paths(paths), lock(paths.app_path + exchange_lock_file)
 {
-    const auto kind = special_kind(question);
-    if (!kind)
-        return {};
-    return first_of({remove_file(answer_file(question, paths)),
-                     kind == AnswerKind::Sim ? write_router_task(question, paths) : MaybeFailure()});
 }
 
-MaybeFailure consume_answer_file(const question_record& question, const Paths& paths)
+CompanionTask::Claimed CompanionTask::claim()
 {
-    if (!is_graded_by_answer_file(question) || special_kind(question) == AnswerKind::Sim)
+    if (prepared)
+        return {Claim::ours, {}};
+    if (const MaybeFailure failure = lock.take())
+        return {failure->number == ProcessLock::held_elsewhere ? Claim::busy : Claim::broken, failure};
+
+    const MaybeFailure removal = remove_file(answer_path());
+    const MaybeFailure writing =
+        special_kind(question) == AnswerKind::Sim ? write_router_task(question, paths) : MaybeFailure();
+    prepared = !removal;
+    return {prepared ? Claim::ours : Claim::broken, first_of({removal, writing})};
+}
+
+void CompanionTask::note_start()
+{
+    if (!std::exchange(started, true))
+        left_before_start = written_at(answer_path());
+}
+
+IniFile CompanionTask::answer() const
+{
+    const auto written = written_at(answer_path());
+    if (!prepared || !started || !written || written == left_before_start)
         return {};
-    return remove_file(answer_file(question, paths));
+    return IniFile::read(answer_path());
+}
+
+MaybeFailure CompanionTask::consume() const
+{
+    if (!prepared || !is_graded_by_answer_file(question) || special_kind(question) == AnswerKind::Sim)
+        return {};
+    return remove_file(answer_path());
+}
+
+QString CompanionTask::answer_path() const
+{
+    return in_any_case(answer_file(question, paths));
 }
 
 std::optional<Launch> launch_for(const question_record& question, const QString& test_id, const Paths& paths)

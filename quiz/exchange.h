@@ -2,9 +2,11 @@
 
 // The exchange with the companion programs: files for them to read, a command line, and an answer file back.
 
-#include "platform/failure.h"
+#include "platform/ini_file.h"
+#include "platform/process_lock.h"
 #include "quiz/answer_kind.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 bool is_graded_by_answer_file(const question_record& question);
@@ -12,12 +14,49 @@ bool is_graded_by_answer_file(const question_record& question);
 /// Where a special item's program leaves its answer.
 QString answer_file(const question_record& question, const Paths& paths);
 
-/// For a special item about to be shown: removes what an earlier item left behind, and writes a router task into the
-/// current folder, where its simulator will look. Every step is tried; the first failure is returned.
-[[nodiscard]] MaybeFailure prepare_exchange(const question_record& question, const Paths& paths);
+/// A program folder's exchange, its answer files and the router's task, belongs to one task at a time: to the copy of
+/// the test that shows the task's question, until it moves on or ends. Two copies may run at once, and neither may take
+/// the other's answer, nor remove it, nor give its programs another task.
+class CompanionTask {
+public:
+    enum class Claim {
+        ours,
+        busy, ///< Another copy has a task open.
+        broken, ///< The exchange cannot work here: nothing will grade this task.
+    };
+    struct Claimed {
+        Claim claim;
+        MaybeFailure failure;
+    };
 
-/// Removes a verdict that has been graded. A router's report stays.
-[[nodiscard]] MaybeFailure consume_answer_file(const question_record& question, const Paths& paths);
+    CompanionTask(question_record question, const Paths& paths);
+
+    /// Takes the exchange unless another copy holds it, and prepares it once: removes what an earlier item left behind,
+    /// and writes a router task into the current folder, where its simulator will look. Every step is tried and the
+    /// first failure returned. An answer file that cannot be removed breaks the task. Until the exchange is ours and
+    /// prepared, each call tries again.
+    [[nodiscard]] Claimed claim();
+
+    /// Called just before a program is started for the task, once it is ours. Nothing in the answer file until then
+    /// counts, even if the program goes on from it.
+    void note_start();
+
+    /// What a program started for this task has since left in the answer file: nothing if it has left nothing.
+    IniFile answer() const;
+
+    /// Removes a verdict that has been graded. A router's report stays.
+    [[nodiscard]] MaybeFailure consume() const;
+
+private:
+    QString answer_path() const;
+
+    question_record question;
+    Paths paths;
+    ProcessLock lock;
+    bool prepared = false;
+    bool started = false;
+    std::optional<QDateTime> left_before_start; ///< When the answer file was written, if it was there at the start.
+};
 
 struct Launch {
     QString program;

@@ -25,12 +25,6 @@ bool line_holds(const QString& line, const IniFile& report)
     return reported && same_text(*reported, line.section(bracketed ? ']' : '=', 1));
 }
 
-/// What a companion program has left for the question. Nothing, for one that is answered on the page.
-IniFile answer_left_for(const question_record& question, const Paths& paths)
-{
-    return is_graded_by_answer_file(question) ? IniFile::read(answer_file(question, paths)) : IniFile();
-}
-
 Grade grade_from_answer_file(const question_record& question, const IniFile& answer)
 {
     if (special_kind(question) == AnswerKind::Sim) {
@@ -71,11 +65,11 @@ Grade grade_question(const question_record& question, const IniFile& answer)
     return is_fill_in(question) ? grade_fill_in(question) : grade_choices(question);
 }
 
-Grade check_answer(EngineState& state)
+Grade check_answer(EngineState& state, const IniFile& companion_answer)
 {
     const int row = current_question(state.quiz);
     question_record& question = state.question_table[row];
-    const Grade grade = grade_question(question, answer_left_for(question, state.paths));
+    const Grade grade = grade_question(question, companion_answer);
 
     question.answer_state = grade == Grade::right ? AnswerState::right : AnswerState::wrong;
     state.quiz.given_answers[row] = is_fill_in(question) ? question.typed_answer : answer_letters(question.selected);

@@ -18,7 +18,8 @@ Grade grade_router_state(const question_record& question, const IniFile& report)
 Grade grade_question(const question_record& question, const IniFile& answer);
 
 /// Grades the question on screen and records it in its row: the answer state, and the answer as it was given.
-Grade check_answer(EngineState& state);
+/// `companion_answer` is what a program started for it has left, if it is a special item.
+Grade check_answer(EngineState& state, const IniFile& companion_answer);
 
 struct Score {
     int right = 0;

@@ -6,7 +6,6 @@
 #include "platform/windows/controls.h"
 #include "quiz/answer_order.h"
 #include "quiz/captions.h"
-#include "quiz/exchange.h"
 #include "quiz/html_question.h"
 #include "quiz/navigation.h"
 #include "quiz/question_aids.h"
@@ -101,11 +100,25 @@ void quest::go_to(Step step)
     }
     answer_open = false;
     launched = std::make_unique<QObject>();
+    task.reset();
     question_record& question = current_record(state);
     shuffle_answers(question, state.options, session.random);
     draw_question();
-    session.check(prepare_exchange(question, state.paths), this, "The files for this task could not be prepared.",
-                  {"show_quest", source});
+    if (special_kind(question))
+        claim_exchange(task.emplace(question, state.paths), "show_quest");
+}
+
+/// Whether the task's files are ready for its program. If not, the user is told why.
+bool quest::claim_exchange(CompanionTask& claimed, const char* origin)
+{
+    const auto [claim, failure] = claimed.claim();
+    if (claim == CompanionTask::Claim::busy) {
+        session.tell(this, "Another copy of the practice test has a task open. Finish that question in the other copy "
+                           "first, then press the Launch button here.");
+    } else {
+        session.check(failure, this, "The files for this task could not be prepared.", {origin, source});
+    }
+    return claim == CompanionTask::Claim::ours;
 }
 
 void quest::draw_question()
@@ -150,8 +163,11 @@ void quest::go_next()
         return;
     read_inputs();
     whatdoin->setText(status_line(state));
-    const Grade grade = check_answer(state);
-    session.log(consume_answer_file(current_record(state), state.paths), {"check_answer", source});
+    const Grade grade = check_answer(state, task ? task->answer() : IniFile());
+    if (task)
+        session.log(task->consume(), {"check_answer", source});
+    launched.reset(); // Its programs end before the exchange is let go.
+    task.reset();
     score_panel->show_score(count_score(state.question_table, state.quiz));
 
     answer_open = shows_answer_after(grade, state.options);
@@ -174,7 +190,9 @@ void quest::go_back()
 
 void quest::launch_simulation()
 {
-    if (const auto launch = launch_for(current_record(state), state.header.test_id, state.paths)) {
+    const auto launch = launch_for(current_record(state), state.header.test_id, state.paths);
+    if (launch && task && claim_exchange(*task, launch->log_label)) {
+        task->note_start();
         session.check(session.desktop.start_program(launch->program, launch->arguments, *launched), this,
                       "The program for this task could not be started.", {launch->log_label, source});
     }
@@ -212,6 +230,7 @@ void quest::stop()
     ended = true;
     Timer1.stop();
     launched.reset();
+    task.reset();
     for (QDialog* dialog : findChildren<QDialog*>())
         dialog->hide(); // Not closed: that would delete one whose own handler may be waiting for a box.
 }

@@ -2,6 +2,7 @@
 
 #include "core/windows/session.h"
 #include "platform/windows/form.h"
+#include "quiz/exchange.h"
 #include "quiz/navigation.h"
 
 #include <QTimer>
@@ -44,6 +45,7 @@ private:
     void read_inputs();
     void go_next();
     void go_back();
+    bool claim_exchange(CompanionTask& claimed, const char* origin);
     void launch_simulation();
     void end_the_test();
     void stop();
@@ -61,6 +63,8 @@ private:
     bool ended = false;
     bool answer_open = false;
     QTimer Timer1;
+    /// The exchange with the programs, while the question on screen is a special item; let go after them.
+    std::optional<CompanionTask> task;
     /// Keeps the programs launched for the question on screen. One left open must not answer a later question.
     std::unique_ptr<QObject> launched;
 

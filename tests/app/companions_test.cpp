@@ -1,13 +1,24 @@
 #include "platform/companion.h"
 #include "tests/support/running_app.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
 struct Companions : AppTest {
     /// A quiz whose second and third questions are special items, stopped at the second.
     void start_with_items(const QString& marker, const QString& task = {})
+    {
+        start_before_items(marker, task);
+        answer(true);
+    }
+
+    /// The same quiz, stopped at its first question.
+    void start_before_items(const QString& marker, const QString& task = {})
     {
         start_quiz_with("70116", {1, 2, 3, 4});
         for (const int row : {2, 3}) {
@@ -19,7 +30,6 @@ struct Companions : AppTest {
         }
         state.question_table[3].clue.clear();
         state.options.show_when_wrong = false;
-        answer(true);
     }
 
     /// Puts a script in a program's place. It notes its arguments and reports success.
@@ -29,6 +39,19 @@ struct Companions : AppTest {
         put(path, "#!/bin/sh\n"
                   "printf '[answer]\\nresult=Success\\n[general]\\nhostname=oslo\\n' > \"$(dirname \"$0\")/out.ini\"\n"
                   "printf '<%s>' \"$@\" > partial && mv partial arguments\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    /// Puts a script in a program's place that runs one copy at a time, as Sortane does, and reports success once a
+    /// file "finished" appears in the current folder.
+    void stand_in_waiting_for(const QString& program) const
+    {
+        const QString path = sandbox.app_path() + program;
+        put(path, "#!/bin/sh\n"
+                  "mkdir \"$0.running\" 2>/dev/null || exit 0\n"
+                  "while [ ! -e finished ]; do sleep 0.05; done\n"
+                  "printf '[answer]\\nresult=Success\\n[general]\\nhostname=oslo\\n' > partial\n"
+                  "mv partial \"$(dirname \"$0\")/out.ini\"\n");
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
     }
 
@@ -65,8 +88,12 @@ TEST_F(Companions, EachKindIsLaunchedAndGradedByItsOwnAnswerOnly)
 
 TEST_F(Companions, AnItemKeepsItsGradeUntilItIsAnsweredAnew)
 {
+    desktop.starts_programs = false;
     start_with_items("xxxdnd");
-    const auto hand_in = [&](bool success) { EXPECT_FALSE(write_result_ini(sandbox.app_path(), success)); };
+    const auto hand_in = [&](bool success) {
+        click("cmd_buttons3");
+        EXPECT_FALSE(write_result_ini(sandbox.app_path(), success));
+    };
     hand_in(true);
     click("cmd_buttons0");
     hand_in(false); // For the third question, which is left by Back and so never graded.
@@ -113,4 +140,88 @@ TEST_F(Companions, AProgramThatCannotStartIsReported)
     click("cmd_buttons2");
     EXPECT_THAT(desktop.messages, ElementsAre(Has("could not be started")));
     EXPECT_THAT(contents("error.log"), Has("2026-03-02 09:30:00 - launch_MSsim() - quest30 - "));
+}
+
+TEST_F(Companions, AnAnswerCountsOnlyIfTheProgramStartedForTheItemWroteIt)
+{
+    desktop.starts_programs = false;
+    const auto hand_in = [&] { EXPECT_FALSE(write_result_ini(sandbox.app_path(), true)); };
+    const auto launch = [&] { click("cmd_buttons3"); };
+    const struct {
+        const char* what;
+        std::vector<std::function<void()>> steps;
+        AnswerState grade;
+    } cases[] = {{"launched, then answered", {launch, hand_in}, AnswerState::right},
+                 {"answered without a launch", {hand_in}, AnswerState::wrong},
+                 {"answered before the launch", {hand_in, launch}, AnswerState::wrong}};
+    for (const auto& [what, steps, grade] : cases) {
+        SCOPED_TRACE(what);
+        start_with_items("xxxdnd");
+        for (const auto& step : steps)
+            step();
+        click("cmd_buttons0");
+        EXPECT_EQ(grade_of(2), grade);
+    }
+}
+
+TEST_F(Companions, AStaleAnswerThatCannotBeRemovedNeverGrades)
+{
+    stand_in_for("Sortane");
+    start_before_items("xxxdnd");
+    EXPECT_FALSE(write_result_ini(sandbox.app_path(), true));
+    {
+        const ReadOnlyFolder read_only(sandbox.app_path());
+        answer(true);
+        EXPECT_THAT(desktop.messages, ElementsAre(Has("files for this task could not be prepared")));
+        click("cmd_buttons3");
+        EXPECT_EQ(desktop.messages.size(), 2) << "a Launch button that starts nothing says why";
+        click("cmd_buttons0");
+    }
+    EXPECT_EQ(grade_of(2), AnswerState::wrong);
+    EXPECT_FALSE(QFile::exists("arguments")) << "nothing is started that could not hand its answer in";
+}
+
+/// Two copies of the test on one program folder: A opens a task, and B comes to one while A's is open.
+TEST_F(Companions, ATaskOpenInOneCopyIsNeitherTakenNorSpoiledByAnother)
+{
+    const struct {
+        const char *marker, *program, *button;
+    } kinds[] = {{"xxxdnd", "Sortane", "cmd_buttons3"}, {"xxsim", "Calvent", "cmd_buttons2"}};
+    for (const auto& [marker, program, button] : kinds) {
+        SCOPED_TRACE(marker);
+        stand_in_waiting_for(program);
+        for (const char* file : {"finished", "a is on the item", "b's report"})
+            QFile::remove(file);
+        start_before_items(marker);
+
+        const pid_t copy_b = fork();
+        ASSERT_GE(copy_b, 0);
+        if (copy_b == 0) {
+            while (!QFile::exists("a is on the item"))
+                usleep(10'000);
+            answer(true);
+            click(button);
+            put("finished", ""); // A's user finishes the task meanwhile.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(sandbox.app_path() + "out.ini"); }, 20'000));
+            click("cmd_buttons0");
+            put("b's report", (QStringList(grade_of(2) == AnswerState::right ? "right" : "wrong") + desktop.messages)
+                                  .join('\n')
+                                  .toUtf8());
+            _exit(0);
+        }
+
+        answer(true);
+        click(button);
+        put("a is on the item", "");
+        waitpid(copy_b, nullptr, 0);
+        const QStringList report = contents("b's report").split('\n');
+        ASSERT_FALSE(report.isEmpty());
+        EXPECT_EQ(report[0], "wrong") << "B never started the task";
+        EXPECT_THAT(report.mid(1), ElementsAre(Has("Another copy"), Has("Another copy"), Has("Another copy")))
+            << "on coming to the item, on Launch, and on coming to the next item";
+        EXPECT_EQ(contents(sandbox.app_path() + "out.ini"), "[answer]\nresult=Success\n[general]\nhostname=oslo\n");
+        click("cmd_buttons0");
+        EXPECT_EQ(grade_of(2), AnswerState::right) << "A's answer is A's";
+        EXPECT_THAT(desktop.messages, IsEmpty());
+    }
 }

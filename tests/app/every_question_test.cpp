@@ -118,6 +118,13 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
         EXPECT_THAT(console.findChild<QWidget*>("screen")->property("plainText").toString(), testing::Not(Has("\n%")));
     }
 
+    /// The task's program runs here in the test's own process, so its Launch button starts nothing.
+    void launch_task()
+    {
+        desktop.starts_programs = false;
+        click(special_kind(question()) == AnswerKind::Drag_Drop ? "cmd_buttons3" : "cmd_buttons2");
+    }
+
     void solve_router_task()
     {
         type_at_the_console({"enable"});
@@ -125,6 +132,7 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
         ASSERT_EQ(window_name(), "theanswer") << "an untouched router must not pass";
         --state.quiz.quiz_position; // So that closing the answer shows the task again.
         click("Closeb");
+        launch_task();
         QStringList commands = transcript_of(question());
         if (commands.isEmpty())
             commands = own_solution(task_name());
@@ -165,6 +173,8 @@ TEST_P(EveryQuestion, IsShownAndItsKeyScores)
         SCOPED_TRACE("question " + std::to_string(row));
         check_page();
         const auto kind = special_kind(question());
+        if (kind)
+            launch_task();
         if (kind == AnswerKind::Drag_Drop)
             drag_items_to_their_targets();
         else if (kind == AnswerKind::Sim)

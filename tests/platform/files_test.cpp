@@ -1,9 +1,14 @@
 #include "platform/companion.h"
 #include "platform/files.h"
+#include "platform/process_lock.h"
 #include "platform/settings_store.h"
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse)
 {
@@ -28,6 +33,39 @@ TEST(Files, TryingANewFileLeavesNothingBehind)
     const FullDisk full;
     EXPECT_TRUE(try_new_file_in(QDir::currentPath(), "more than there is room for"));
     EXPECT_TRUE(QDir().isEmpty());
+}
+
+TEST(ProcessLock, IsHeldByOneProcessUntilItEndsHoweverItEnds)
+{
+    const Sandbox sandbox;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ProcessLock lock("file.lock");
+        const bool taken = !lock.take();
+        (void)!write(ready[1], &taken, 1);
+        pause();
+    }
+    bool taken = false;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    ASSERT_TRUE(taken);
+
+    ProcessLock lock("file.lock");
+    const MaybeFailure busy = lock.take(std::chrono::milliseconds(50));
+    ASSERT_TRUE(busy);
+    EXPECT_EQ(busy->number, ProcessLock::held_elsewhere);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(lock.take());
+    EXPECT_FALSE(lock.take()) << "taken twice";
+    EXPECT_TRUE(ProcessLock("file.lock").take()) << "another holder in the same process";
+
+    const MaybeFailure nowhere = ProcessLock("/proc/file.lock").take();
+    ASSERT_TRUE(nowhere);
+    EXPECT_NE(nowhere->number, ProcessLock::held_elsewhere);
+    EXPECT_TRUE(nowhere->description.startsWith("/proc/file.lock: ")) << nowhere->description.toStdString();
 }
 
 TEST(IniFile, ReadsValuesAsOtherProgramsWriteThem)

@@ -9,7 +9,11 @@
 #include <QTextDocument>
 
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,32 @@ FullDisk::FullDisk()
 FullDisk::~FullDisk()
 {
     limit_file_size(false);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(QString folder) : folder(std::move(folder))
+{
+    // Permissions do not stop root, but the file system's flag for a folder that must not change does.
+    QFile::setPermissions(this->folder, QFile::ReadOwner | QFile::ExeOwner);
+    set_immutable(true);
+    EXPECT_TRUE(try_new_file_in(this->folder, "x")) << "this file system cannot make a folder read-only";
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    set_immutable(false);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void ReadOnlyFolder::set_immutable(bool immutable) const
+{
+    const int descriptor = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    if (descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ioctl(descriptor, FS_IOC_SETFLAGS, &flags);
+    }
+    if (descriptor >= 0)
+        close(descriptor);
 }
 
 QString contents(const QString& path)

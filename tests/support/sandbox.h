@@ -40,6 +40,19 @@ public:
     ~FullDisk();
 };
 
+/// While it lives, nothing can be made in or removed from `folder`, not even by root. The files in it stay writable.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(QString folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    void set_immutable(bool immutable) const;
+    QString folder;
+};
+
 QString contents(const QString& path);
 void put(const QString& path, const QByteArray& bytes);
 
