@@ -40,8 +40,11 @@ struct PleaseWaitWatcher : QObject {
     {
         const auto* label = qobject_cast<QLabel*>(watched);
         const bool shown = event->type() == QEvent::Show;
-        if (label && label->text().startsWith("Please Wait,") && (shown || event->type() == QEvent::Hide))
-            seen << QString("%1 %2").arg(shown ? "shown" : "hidden", state.header.test_id);
+        // While it is shown the test is loading on another thread, so only once it is hidden may the state be read.
+        if (label && label->text().startsWith("Please Wait,") && shown)
+            seen << "shown";
+        else if (label && label->text().startsWith("Please Wait,") && event->type() == QEvent::Hide)
+            seen << "hidden " + state.header.test_id;
         return false;
     }
 
