@@ -1,4 +1,5 @@
 #include "tests/fuzz/readers.h"
+#include "tests/support/sandbox.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     new QApplication(*argc, *argv);
+    new Sandbox;
     return 0;
 }
 
