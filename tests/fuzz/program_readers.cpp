@@ -29,8 +29,8 @@ struct PlainEntry {
     QString section, key, value;
 };
 
-/// The lines "key=value" of lower-case names and plain values whose section and key occur nowhere else in the file,
-/// and which no damaged line before them can excuse losing. At most the last `most`.
+/// The lines "key=value" of lower-case names and plain values, under a section and a key that occur nowhere else in the
+/// file. Whatever else the file holds, each of them must be read as it stands. At most the last `most`.
 std::vector<PlainEntry> plain_entries(const QString& text, std::size_t most)
 {
     static const QRegularExpression header(R"(^\[([a-z]+)\]$)");
@@ -38,9 +38,8 @@ std::vector<PlainEntry> plain_entries(const QString& text, std::size_t most)
     const auto once = [&](const QString& part) { return text.count(part, Qt::CaseInsensitive) == 1; };
     std::vector<PlainEntry> entries;
     QString section;
-    for (QString line : text.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    static const QRegularExpression line_end("[\r\n]");
+    for (const QString& line : text.split(line_end)) {
         if (line.startsWith('[')) {
             const QString name = header.match(line).captured(1);
             section = once('[' + name + ']') && name != "general" ? name : QString();
