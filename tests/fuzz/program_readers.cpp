@@ -69,6 +69,19 @@ EngineState one_item_quiz(const QString& marker, const QStringList& answers)
     return state;
 }
 
+/// What the program started for the item on screen leaves in its answer file after it was started, graded.
+Grade grade_left_answer(EngineState& state, const QByteArray& bytes, bool consumed)
+{
+    CompanionTask task(state.question_table[1], state.paths);
+    require(task.claim().claim == CompanionTask::Claim::ours, "a task of one copy alone is its own");
+    task.note_start();
+    fuzz::put_file(answer_file(state.question_table[1], state.paths), bytes);
+    const Grade grade = check_answer(state, task.answer());
+    require(!task.consume() && QFile::exists(answer_file(state.question_table[1], state.paths)) != consumed,
+            "a verdict is graded once, and a router's report stays");
+    return grade;
+}
+
 } // namespace
 
 /// Settings are read before a quiz and saved after it; a damaged line may cost only itself.
@@ -161,12 +174,8 @@ void feed_answer_file(const QByteArray& bytes)
 {
     for (const char* marker : {"xxxdnd", "xxxmssim"}) {
         EngineState state = one_item_quiz(marker, {"1"});
-        const question_record& item = state.question_table[1];
-        fuzz::put_file(answer_file(item, state.paths), bytes);
-        if (check_answer(state) == Grade::right)
+        if (grade_left_answer(state, bytes, true) == Grade::right)
             require(bytes.contains("Success"), "only a success is right");
-        require(!consume_answer_file(item, state.paths) && !QFile::exists(answer_file(item, state.paths)),
-                "a verdict is graded once");
     }
 }
 
@@ -175,8 +184,7 @@ void feed_router_report(const QByteArray& bytes)
 {
     EngineState state = one_item_quiz(
         "xxsim", {"[hostname]Oslo", "vty_login=true", "[e0_ip_address_and_subnet_mask]10.0.0.1 255.0.0.0"});
-    fuzz::put_file(answer_file(state.question_table[1], state.paths), bytes);
-    if (check_answer(state) == Grade::right)
+    if (grade_left_answer(state, bytes, false) == Grade::right)
         require(bytes.toLower().contains("oslo"), "a router that is not named as the task says is wrong");
 }
 
