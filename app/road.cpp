@@ -72,18 +72,25 @@ void Road::show_flash_cards()
 void Road::show_quiz()
 {
     auto* quiz = go_to<quest>();
-    connect(quiz, &quest::finished, this, [this] { show_results(true); });
-    connect(quiz, &quest::time_expired, this, [this] { show_results(false); });
+    connect(quiz, &quest::finished, this, [this] { end_quiz(QuizEnd::normal); });
+    connect(quiz, &quest::time_expired, this, [this] { end_quiz(QuizEnd::time_out); });
     quiz->show_quest();
 }
 
-void Road::show_results(bool add_to_history)
+/// What could not be saved is told over the results, which are shown all the same.
+void Road::end_quiz(QuizEnd end)
 {
+    const QuizEndFailures failures = finish_quiz(session.state, end, session.now());
     auto* results = go_to<finalscore>();
     connect(results, &finalscore::menu_requested, this, &Road::start);
     connect(results, &finalscore::retake_requested, this, &Road::start_retake);
-    if (add_to_history)
-        results->save_history();
+
+    session.log(failures.testing_log, {"finalscore form Load", "finalscore "});
+    session.check(failures.history, results, "This quiz could not be added to your score history.",
+                  {"save_history", "finalscore "});
+    session.check(failures.results_file, nullptr, "The results of this quiz could not be saved.",
+                  {"save_results", "quest3"});
+    session.check_settings(failures.run_counter, nullptr, {"end_the_test", "quest3"});
 }
 
 void Road::start_retake(const std::vector<int>& wrong_list)

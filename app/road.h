@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows/session.h"
+#include "setup/quiz_end.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +22,7 @@ private:
     void show_set_up();
     void show_flash_cards();
     void show_quiz();
-    void show_results(bool add_to_history);
+    void end_quiz(QuizEnd end);
     void start_retake(const std::vector<int>& wrong_list);
 
     template <class Window, class... Extra>

@@ -8,9 +8,25 @@
 
 #include <QFile>
 
+namespace {
+
+/// Nothing, if there is no file yet.
+FileContents read_results(const EngineState& state)
+{
+    const QString path = results_file(state);
+    return QFile::exists(path) ? read_file(path) : FileContents();
+}
+
+} // namespace
+
 QString results_file(const EngineState& state)
 {
     return state.header.part_number + '.' + state.quiz.student_name + ".results";
+}
+
+QString results_lock()
+{
+    return "results.lock";
 }
 
 std::vector<bool> parse_results(const QByteArray& text)
@@ -24,8 +40,7 @@ std::vector<bool> parse_results(const QByteArray& text)
 
 MaybeFailure load_results(EngineState& state)
 {
-    const QString path = results_file(state);
-    const FileContents file = QFile::exists(path) ? read_file(path) : FileContents();
+    const FileContents file = read_results(state);
     state.quiz.saved_results = parse_results(file.bytes);
     return file.failure;
 }
@@ -39,7 +54,10 @@ std::vector<bool> with_outcomes(std::vector<bool> missed, const EngineState& sta
 
 MaybeFailure save_results(const EngineState& state)
 {
-    const std::vector<bool> missed = with_outcomes(state.quiz.saved_results, state);
+    const FileContents now = read_results(state);
+    if (now.failure)
+        return now.failure;
+    const std::vector<bool> missed = with_outcomes(parse_results(now.bytes), state);
     QString text;
     for (int line = 1; line <= last_row; ++line)
         text += (missed[line] ? " 1," : " 0,") + with_blank(line) + "\r\n";

@@ -7,6 +7,9 @@
 
 QString results_file(const EngineState& state);
 
+/// The lock beside the results files and the score histories, which a copy of the program holds while it changes them.
+QString results_lock();
+
 /// Line k gives entry k. Whatever a damaged line holds, it counts as missed only if it begins with the number 1.
 std::vector<bool> parse_results(const QByteArray& text);
 
@@ -16,6 +19,8 @@ std::vector<bool> with_outcomes(std::vector<bool> missed, const EngineState& sta
 
 /// Fills `saved_results`. Without a file nothing counts as missed.
 [[nodiscard]] MaybeFailure load_results(EngineState& state);
+/// Sets the lines of the questions that the quiz asked to their outcome, in the file as it is now; the other lines
+/// stay. Hold the results lock.
 [[nodiscard]] MaybeFailure save_results(const EngineState& state);
 
 /// Adds one to the number of quizzes finished in this test.

@@ -2,6 +2,7 @@
 
 #include "core/asking.h"
 #include "core/text.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "quiz/results_file.h"
 
@@ -73,6 +74,9 @@ MaybeFailure save_history(const EngineState& state, const QuizResults& results, 
 
 MaybeFailure reset_user_history(const EngineState& state)
 {
+    const FileLock lock(results_lock());
+    if (lock.failure())
+        return lock.failure();
     const MaybeFailure results = remove_file(results_file(state));
     const MaybeFailure history = remove_file(history_file(state));
     return results ? results : history;

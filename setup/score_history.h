@@ -7,7 +7,7 @@
 
 QString history_file(const EngineState& state);
 
-/// On failure the history stays as it was.
+/// On failure the history stays as it was. Hold the results lock.
 [[nodiscard]] MaybeFailure save_history(const EngineState& state, const QuizResults& results, const QDateTime& now);
 
 /// Removes the student's results file and score history of this test.

@@ -9,7 +9,6 @@
 #include "quiz/html_question.h"
 #include "quiz/navigation.h"
 #include "quiz/question_aids.h"
-#include "quiz/results_file.h"
 #include "quiz/windows/page_links.h"
 #include "quiz/windows/score_panel.h"
 #include "quiz/windows/theanswer.h"
@@ -217,11 +216,7 @@ void quest::end_the_test()
     if (ended)
         return;
     stop();
-    const MaybeFailure failure = save_results(state);
-    const MaybeFailure uncounted = count_run(state.header.test_id);
     emit finished();
-    session.check(failure, nullptr, "The results of this quiz could not be saved.", {"save_results", source});
-    session.check_settings(uncounted, nullptr, {"end_the_test", source});
 }
 
 /// From here on the window does nothing more to the quiz, whatever was open over it.

@@ -29,9 +29,9 @@ public:
     void Timer1_Timer();
 
 signals:
-    /// The quiz was taken to its end, or ended and graded, and its results are saved.
+    /// The quiz was taken to its end, or ended to be graded.
     void finished();
-    /// The time limit ended the quiz. Nothing is saved.
+    /// The time limit ended the quiz.
     void time_expired();
 
 protected:

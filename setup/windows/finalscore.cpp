@@ -12,17 +12,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-namespace {
-
-constexpr const char* source = "finalscore ";
-
-} // namespace
-
 finalscore::finalscore(const Session& session)
     : Form("finalscore"), session(session), results(results_of(session.state)),
       question_list(named<QListWidget>("List1"))
 {
-    session.log(write_testing_log(session.state, results), {"finalscore form Load", source});
     setWindowTitle("Practice Test Results for: " + session.state.header.product_name);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_colours(this, Qt::white, Qt::black);
@@ -97,12 +90,6 @@ QLayout* finalscore::make_buttons()
         cmd_retake->hide();
     set_default_button(quit);
     return row({history, cmd_retake, Stretch{}, quit});
-}
-
-void finalscore::save_history()
-{
-    session.check(::save_history(session.state, results, session.now()), this,
-                  "This quiz could not be added to your score history.", {"save_history", source});
 }
 
 void finalscore::calc_list(std::optional<AnswerState> only)

@@ -13,9 +13,6 @@ class finalscore : public Form {
 public:
     explicit finalscore(const Session& session);
 
-    /// Adds the quiz to the student's score history, or tells the student that it could not.
-    void save_history();
-
 signals:
     void menu_requested();
     void retake_requested(const std::vector<int>& wrong_list);

@@ -1,3 +1,4 @@
+#include "core/user_settings.h"
 #include "platform/windows/page_view.h"
 #include "tests/support/running_app.h"
 
@@ -51,6 +52,49 @@ struct NothingLost : AppTest {
 
     QString old_results;
     QString old_history;
+};
+
+/// A copy of this process as it is now, which does `then` when told to go on, and ends.
+class PausedCopy {
+public:
+    explicit PausedCopy(const std::function<void()>& then)
+    {
+        EXPECT_EQ(pipe(go_ahead.data()), 0);
+        pid = fork();
+        if (pid == 0) {
+            char go = 0;
+            const bool told = read(go_ahead[0], &go, 1) == 1;
+            try {
+                if (told)
+                    then();
+            } catch (...) {
+                _exit(2);
+            }
+            _exit(told ? 0 : 1);
+        }
+        close(go_ahead[0]);
+    }
+
+    ~PausedCopy()
+    {
+        close(go_ahead[1]);
+        if (pid > 0)
+            waitpid(pid, nullptr, 0);
+    }
+
+    void go() const { EXPECT_EQ(write(go_ahead[1], "!", 1), 1); }
+
+    /// Its exit status.
+    int ended()
+    {
+        int status = -1;
+        waitpid(std::exchange(pid, 0), &status, 0);
+        return status;
+    }
+
+private:
+    std::array<int, 2> go_ahead{};
+    pid_t pid = 0;
 };
 
 } // namespace
@@ -122,4 +166,46 @@ TEST_F(AppTest, MissingDataFilesLeaveAUsablePage)
     answer(true);
     EXPECT_EQ(text("per"), " 100%");
     EXPECT_THAT(contents("error.log"), Has("q_bottom.ini"));
+}
+
+TEST_F(AppTest, TwoCopiesOfOneStudentEachKeepTheirMissedQuestion)
+{
+    for (const bool a_first : {true, false}) {
+        QFile::remove(results);
+        std::vector<std::unique_ptr<PausedCopy>> copies;
+        for (const char* quiz : {"which_quiz1", "which_quiz2"}) {
+            open_set_up();
+            click(quiz);
+            start_quiz_of(1);
+            copies.push_back(std::make_unique<PausedCopy>([this] { answer(false); }));
+        }
+        if (!a_first)
+            std::swap(copies[0], copies[1]);
+        for (const auto& copy : copies) {
+            copy->go();
+            EXPECT_EQ(copy->ended(), 0);
+        }
+        EXPECT_THAT(contents(results).split("\r\n").filter(" 1,"), ElementsAre(" 1, 1", " 1, 2"))
+            << (a_first ? "A finished first" : "B finished first");
+    }
+}
+
+TEST_F(AppTest, FiveCopiesFinishingAtOnceEachAddToALargeHistory)
+{
+    constexpr int earlier_entries = 200000;
+    open_set_up();
+    start_quiz_of(1);
+    const QByteArray entry = "<p><b> Quiz A - Results:</b><br> 0%&nbsp;&nbsp;(0/1)&nbsp;&nbsp;-&nbsp;&nbsp;Date: then"
+                             "<hr align=left width=0% size=15 NOSHADE COLOR=NAVY>\r\n";
+    put(history, "<html>header</html>\r\n" + entry.repeated(earlier_entries));
+
+    std::vector<std::unique_ptr<PausedCopy>> copies;
+    for (int copy = 0; copy < 5; ++copy)
+        copies.push_back(std::make_unique<PausedCopy>([this] { click("menu_quittest"); }));
+    for (const auto& copy : copies)
+        copy->go();
+    for (const auto& copy : copies)
+        EXPECT_EQ(copy->ended(), 0);
+    EXPECT_EQ(contents(history).count(" - Results:"), earlier_entries + 5);
+    EXPECT_EQ(test_settings("70116").read("num_times"), "5");
 }

@@ -156,3 +156,32 @@ TEST(ResultsFile, DamageCostsOnlyTheDamagedLines)
     EXPECT_EQ(missed.size(), 1001);
     EXPECT_EQ(std::vector(missed.begin() + 1, missed.begin() + 5), (std::vector{true, false, false, true}));
 }
+
+TEST(ResultsFile, AQuizChangesOnlyTheLinesOfItsQuestionsAsTheFileHasThemNow)
+{
+    const Sandbox sandbox;
+    EngineState state = sandbox.loaded("70116");
+    state.quiz.ask_order = {1, 2, 3}; // Rows 1, 5 and 9 of Quiz A.
+    state.quiz.quiz_size = 3;
+    state.question_table[1].answer_state = AnswerState::right;
+    state.question_table[5].answer_state = AnswerState::wrong;
+    state.question_table[9].answer_state = AnswerState::pending;
+    state.quiz.saved_results[3] = true; // When the quiz started; another copy has since answered it right.
+
+    const struct {
+        int line;
+        bool missed_now;
+        const char* saved;
+    } cases[] = {{1, true, " 0, 1"},  {2, true, " 1, 2"},  {3, false, " 0, 3"},
+                 {5, false, " 1, 5"}, {9, false, " 1, 9"}, {1000, true, " 1, 1000"}};
+    QByteArray now = QByteArray("0\n").repeated(last_row);
+    for (const auto& [line, missed_now, saved] : cases)
+        now[(line - 1) * 2] = missed_now ? '1' : '0';
+    put(results_file(state), now);
+
+    ASSERT_FALSE(save_results(state));
+    const QStringList lines = contents(results_file(state)).split("\r\n");
+    ASSERT_EQ(lines.size(), last_row + 1);
+    for (const auto& [line, missed_now, saved] : cases)
+        EXPECT_EQ(lines[line - 1], QString(saved)) << line;
+}
