@@ -4,35 +4,24 @@
 
 using enum Step;
 
-TEST(Navigation, NextMovesOnAndEndsOnlyOnceTheLastIsAnswered)
+TEST(Navigation, NextEndsOnlyOnceTheLastIsAnsweredAndBackShowsTheQuestionBeforeOrTheFirstAgain)
 {
     const struct {
+        Step (*move)(QuizState&);
         int position, quiz_size;
         Step step;
         int shown;
-    } cases[] = {{0, 3, to_question, 1}, {2, 3, to_question, 3}, {3, 3, to_end, 3}, {0, 0, to_end, 0}};
-    for (const auto& [position, quiz_size, step, shown] : cases) {
+    } cases[] = {{step_forward, 0, 3, to_question, 1}, {step_forward, 2, 3, to_question, 3},
+                 {step_forward, 3, 3, to_end, 3},      {step_forward, 0, 0, to_end, 0},
+                 {step_back, 3, 3, to_question, 2},    {step_back, 2, 3, to_question, 1},
+                 {step_back, 1, 3, to_question, 1},    {step_back, 0, 0, to_end, 0}};
+    for (const auto& [move, position, quiz_size, step, shown] : cases) {
         QuizState quiz;
         quiz.quiz_size = quiz_size;
         quiz.quiz_position = position;
-        EXPECT_EQ(step_forward(quiz), step) << position << " of " << quiz_size;
-        EXPECT_EQ(quiz.quiz_position, shown) << position << " of " << quiz_size;
-    }
-}
-
-TEST(Navigation, BackShowsTheQuestionBeforeOrTheFirstAgain)
-{
-    const struct {
-        int position, quiz_size;
-        Step step;
-        int shown;
-    } cases[] = {{3, 3, to_question, 2}, {2, 3, to_question, 1}, {1, 3, to_question, 1}, {0, 0, to_end, 0}};
-    for (const auto& [position, quiz_size, step, shown] : cases) {
-        QuizState quiz;
-        quiz.quiz_size = quiz_size;
-        quiz.quiz_position = position;
-        EXPECT_EQ(step_back(quiz), step) << position << " of " << quiz_size;
-        EXPECT_EQ(quiz.quiz_position, shown) << position << " of " << quiz_size;
+        const char* name = move == step_forward ? "Next from " : "Back from ";
+        EXPECT_EQ(move(quiz), step) << name << position << " of " << quiz_size;
+        EXPECT_EQ(quiz.quiz_position, shown) << name << position << " of " << quiz_size;
     }
 }
 
