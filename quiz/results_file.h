@@ -5,10 +5,14 @@
 #include "core/engine_state.h"
 #include "platform/failure.h"
 
+#include <chrono>
+
 QString results_file(const EngineState& state);
 
-/// The lock beside the results files and the score histories, which a copy of the program holds while it changes them.
+/// The lock beside the results files and the score histories, which a copy of the program holds while it changes them,
+/// and how long a copy waits for another to let it go.
 QString results_lock();
+inline constexpr std::chrono::seconds results_lock_patience{10};
 
 /// Line k gives entry k. Whatever a damaged line holds, it counts as missed only if it begins with the number 1.
 std::vector<bool> parse_results(const QByteArray& text);

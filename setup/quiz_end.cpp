@@ -1,6 +1,6 @@
 #include "setup/quiz_end.h"
 
-#include "platform/file_lock.h"
+#include "platform/process_lock.h"
 #include "quiz/results_file.h"
 #include "setup/results.h"
 #include "setup/score_history.h"
@@ -9,20 +9,16 @@ QuizEndFailures finish_quiz(const EngineState& state, QuizEnd end, const QDateTi
 {
     const QuizResults results = results_of(state);
     QuizEndFailures failures;
-    if (end == QuizEnd::time_out) {
-        failures.testing_log = write_testing_log(state, results);
-        return failures;
+    if (end == QuizEnd::normal) {
+        ProcessLock lock(results_lock());
+        if (const MaybeFailure busy = lock.take(results_lock_patience)) {
+            failures.results_file = failures.history = busy;
+        } else {
+            failures.results_file = save_results(state);
+            failures.run_counter = count_run(state.header.test_id);
+            failures.history = save_history(state, results, now);
+        }
     }
-
-    const FileLock lock(results_lock());
-    if (lock.failure()) {
-        failures.results_file = failures.history = lock.failure();
-        failures.testing_log = write_testing_log(state, results);
-        return failures;
-    }
-    failures.results_file = save_results(state);
-    failures.run_counter = count_run(state.header.test_id);
     failures.testing_log = write_testing_log(state, results);
-    failures.history = save_history(state, results, now);
     return failures;
 }

@@ -2,8 +2,8 @@
 
 #include "core/asking.h"
 #include "core/text.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/process_lock.h"
 #include "quiz/results_file.h"
 
 #include <QFile>
@@ -74,9 +74,9 @@ MaybeFailure save_history(const EngineState& state, const QuizResults& results, 
 
 MaybeFailure reset_user_history(const EngineState& state)
 {
-    const FileLock lock(results_lock());
-    if (lock.failure())
-        return lock.failure();
+    ProcessLock lock(results_lock());
+    if (MaybeFailure busy = lock.take(results_lock_patience))
+        return busy;
     const MaybeFailure results = remove_file(results_file(state));
     const MaybeFailure history = remove_file(history_file(state));
     return results ? results : history;

@@ -1,5 +1,4 @@
 #include "platform/companion.h"
-#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/process_lock.h"
 #include "platform/settings_store.h"
@@ -98,31 +97,4 @@ TEST(Settings, KeepBlanksAndSurviveADamagedFile)
     EXPECT_EQ(settings.read("show#answers", "default"), "default");
     EXPECT_FALSE(settings.write({{"show#answers", " 1"}}));
     EXPECT_EQ(settings.read("show#answers"), " 1");
-}
-
-TEST(FileLock, IsHeldUntilItsProcessEndsHoweverItEnds)
-{
-    using namespace std::chrono_literals;
-    const Sandbox sandbox;
-    std::array<int, 2> held{};
-    ASSERT_EQ(pipe(held.data()), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        const FileLock lock("the.lock");
-        std::ignore = write(held[1], lock.failure() ? "-" : "+", 1);
-        pause();
-    }
-    char told = 0;
-    ASSERT_EQ(read(held[0], &told, 1), 1);
-    ASSERT_EQ(told, '+');
-    EXPECT_THAT(FileLock("the.lock", 50ms).failure().value().description, Has("another copy of the program holds it"));
-
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    EXPECT_TRUE(QFile::exists("the.lock"));
-    EXPECT_FALSE(FileLock("the.lock", 0ms).failure());
-
-    ASSERT_TRUE(QFile::link("elsewhere", "linked.lock"));
-    EXPECT_TRUE(FileLock("linked.lock", 0ms).failure());
-    EXPECT_FALSE(QFile::exists("elsewhere"));
 }
