@@ -9,6 +9,10 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace {
 
 struct KeptProcess : QProcess {
@@ -98,6 +102,12 @@ MaybeFailure Desktop::start_program(const QString& program, const QStringList& a
 {
     auto* process = new KeptProcess(&keeper);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+    // Nor does it outlive this process, killed or not: the task that it would answer is gone.
+    process->setChildProcessModifier([parent = getpid()] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(EXIT_FAILURE);
+    });
     process->start(program, arguments);
     if (!process->waitForStarted())
         return Failure{process->error(), program + ": " + process->errorString()};

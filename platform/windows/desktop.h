@@ -30,7 +30,7 @@ public:
     [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later);
 
     /// Starts a program in the current folder and does not wait. No shell sees the arguments.
-    /// If it still runs when `keeper` is deleted, it is ended.
+    /// If it still runs when `keeper` is deleted, or when this process ends in any way, it is ended.
     [[nodiscard]] virtual MaybeFailure start_program(const QString& program, const QStringList& arguments,
                                                      QObject& keeper);
 

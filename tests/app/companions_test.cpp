@@ -1,6 +1,8 @@
 #include "platform/companion.h"
 #include "tests/support/running_app.h"
 
+#include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +120,29 @@ TEST_F(Companions, AProgramLeftOpenEndsWithItsQuestion)
     EXPECT_TRUE(QFile::exists(process));
     click("cmd_buttons0");
     EXPECT_FALSE(QFile::exists(process));
+}
+
+TEST_F(Companions, AProgramEndsWithTheCopyThatStartedItHoweverItEnds)
+{
+    put(sandbox.app_path() + "Orbesk", "#!/bin/sh\necho $$ > partial && mv partial pid\nexec sleep 100\n");
+    QFile::setPermissions(sandbox.app_path() + "Orbesk", QFile::ReadOwner | QFile::ExeOwner);
+    start_with_items("xxxmssim2");
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        click("cmd_buttons2");
+        pause();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("pid"); }, 30'000));
+    kill(copy, SIGKILL);
+    waitpid(copy, nullptr, 0);
+    const pid_t program = contents("pid").toInt();
+    const auto ended = [&] {
+        std::ifstream status("/proc/" + std::to_string(program) + "/stat");
+        std::string pid, name, state;
+        return !(status >> pid >> name >> state) || state == "Z";
+    };
+    EXPECT_TRUE(QTest::qWaitFor(ended, 5'000)) << "left running, it could answer another copy's question";
 }
 
 TEST_F(Companions, ARouterTaskIsHandedOverWithoutAStaleTranscript)
