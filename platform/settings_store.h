@@ -4,6 +4,9 @@
 
 #include <QList>
 
+/// The text without the lines that QSettings would read together with the next one.
+QByteArray without_broken_lines(const QByteArray& text);
+
 /// One section of the user's settings, kept as strings in `<config folder>/kavlo/<application>.ini`.
 class SettingsSection {
 public:
@@ -18,6 +21,7 @@ public:
 
 private:
     QString file() const;
+    QString repaired_file() const;
 
     QString application;
     QString section;
