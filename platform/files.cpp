@@ -7,9 +7,34 @@
 
 namespace {
 
+Failure failure_of(const QFileDevice& file, const QString& name)
+{
+    // After a short write, or a commit that follows a failed write, Qt has no error of its own to tell.
+    const int number = file.error() == QFileDevice::NoError ? errno : file.error();
+    return {number, name + ": " + (file.error() == QFileDevice::NoError ? qt_error_string(errno) : file.errorString())};
+}
+
 Failure failure_of(const QFileDevice& file)
 {
-    return {file.error(), file.fileName() + ": " + file.errorString()};
+    return failure_of(file, file.fileName());
+}
+
+/// A write that stops short is tried again for the rest, which tells why it stopped.
+bool write_all(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
+        if (more <= 0)
+            return false;
+        written += more;
+    }
+    return true;
+}
+
+/// A work file is never written through a link: the link goes, and what it led to stays as it was.
+bool unlinked(const QString& path)
+{
+    return !QFileInfo(path).isSymbolicLink() || QFile::remove(path);
 }
 
 QStringList spellings_of(const QString& path)
@@ -41,7 +66,16 @@ MaybeFailure write_file(const QString& path, const QByteArray& bytes)
 {
     // QSaveFile::commit() overlooks a buffered write that fails on a full disk, so nothing is buffered.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!unlinked(path) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_all(file, bytes) ||
+        !file.commit())
+        return failure_of(file);
+    return {};
+}
+
+MaybeFailure append_to_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!unlinked(path) || !file.open(QIODevice::Append | QIODevice::Unbuffered) || !write_all(file, bytes))
         return failure_of(file);
     return {};
 }
@@ -49,8 +83,12 @@ MaybeFailure write_file(const QString& path, const QByteArray& bytes)
 MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes)
 {
     QTemporaryFile file(folder + "/probe.XXXXXX");
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return Failure{file.error(), QDir::toNativeSeparators(folder) + ": " + file.errorString()};
+    if (!file.open())
+        return failure_of(file, QDir::toNativeSeparators(folder));
+    // Unbuffered, so that the write itself fails, with its cause.
+    QFile unbuffered;
+    if (!unbuffered.open(file.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_all(unbuffered, bytes))
+        return failure_of(unbuffered, QDir::toNativeSeparators(folder));
     return {};
 }
 

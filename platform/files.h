@@ -14,6 +14,9 @@ struct FileContents {
 /// Replaces the file whole or not at all, even if the process dies half-way.
 [[nodiscard]] MaybeFailure write_file(const QString& path, const QByteArray& bytes);
 
+/// Adds the bytes at the end of the file, which is made if it is missing.
+[[nodiscard]] MaybeFailure append_to_file(const QString& path, const QByteArray& bytes);
+
 /// Whether a new file of these bytes can be made in `folder`, as replacing a file whole needs. What it tries is removed
 /// at once and never waits for the disk.
 [[nodiscard]] MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes);

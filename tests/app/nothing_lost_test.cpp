@@ -131,6 +131,7 @@ TEST_F(NothingLost, OnAFullDiskTheUserIsToldAndStillSeesTheResults)
                 ElementsAre(Has("could not be added to your score history"),
                             Has("results of this quiz could not be saved"), Has("settings could not be saved"),
                             Has("cannot be written"), Has("settings could not be saved")));
+    EXPECT_THAT(desktop.messages, testing::Each(Has(qt_error_string(EFBIG)))) << "each names the cause";
     EXPECT_EQ(contents(results), old_results);
     EXPECT_EQ(contents(history), old_history);
 }

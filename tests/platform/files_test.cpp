@@ -98,3 +98,44 @@ TEST(Settings, KeepBlanksAndSurviveADamagedFile)
     EXPECT_FALSE(settings.write({{"show#answers", " 1"}}));
     EXPECT_EQ(settings.read("show#answers"), " 1");
 }
+
+TEST(Settings, ADamagedLineLosesOnlyItself)
+{
+    const Sandbox sandbox;
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/kavlo/rarodaraz.ini";
+    for (const char* damaged :
+         {R"(savedfontname=Arial")", R"(savedfontname="Arial)", R"(savedfontname=Arial\)", R"(savedfontname="a;b)"}) {
+        put(file, QByteArray("[stuff]\r\n") + damaged + "\r\nsavedfont=14\r\n[order]\r\nemail=ann@kavlo.example\r\n");
+        EXPECT_EQ(SettingsSection("rarodaraz", "order").read("email"), "ann@kavlo.example") << damaged;
+        ASSERT_FALSE(SettingsSection("rarodaraz", "stuff").write({{"putanswer", "top"}}));
+        EXPECT_EQ(SettingsSection("rarodaraz", "order").read("email"), "ann@kavlo.example") << damaged;
+        EXPECT_EQ(SettingsSection("rarodaraz", "stuff").read("savedfont"), "14") << damaged;
+        EXPECT_EQ(SettingsSection("rarodaraz", "stuff").read("putanswer"), "top") << damaged;
+    }
+}
+
+TEST(Files, AWorkFileThatIsALinkIsReplacedAndWhereItLedStaysAsItWas)
+{
+    const Sandbox sandbox;
+    put("own", "the user's own");
+    for (const char* work_file : {"temp.hist", "error.log"})
+        ASSERT_TRUE(QFile::link("own", work_file));
+    EXPECT_FALSE(write_file("temp.hist", "page"));
+    EXPECT_FALSE(append_to_file("error.log", "line"));
+    EXPECT_EQ(contents("own"), "the user's own");
+    EXPECT_EQ(contents("temp.hist") + contents("error.log"), "pageline");
+    EXPECT_FALSE(QFileInfo("temp.hist").isSymLink() || QFileInfo("error.log").isSymLink());
+}
+
+TEST(Files, AFailedWriteNamesItsCause)
+{
+    const Sandbox sandbox;
+    const FullDisk full;
+    const QString cause = qt_error_string(EFBIG); // What a full disk looks like under the size limit of the test.
+    for (const MaybeFailure& failure :
+         {write_file("file", "more than there is room for"), append_to_file("log", "more than there is room for"),
+          try_new_file_in(QDir::currentPath(), "more than there is room for")}) {
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->description.endsWith(": " + cause)) << failure->description.toStdString();
+    }
+}
