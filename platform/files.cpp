@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -59,6 +60,25 @@ FileContents read_file(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, failure_of(file)};
+    return {bytes, {}};
+}
+
+FileContents read_file(const QString& path, qint64 most_bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, failure_of(file)};
+    // Read no more than that even where the size cannot be known beforehand, as from a pipe.
+    const QByteArray bytes = file.size() > most_bytes ? QByteArray() : file.read(most_bytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, failure_of(file)};
+    if (const qint64 size = std::max<qint64>(file.size(), bytes.size()); size > most_bytes) {
+        return {{},
+                Failure{EFBIG, QString("%1: at %2 KB it is more than the %3 KB that it may have")
+                                   .arg(QDir::toNativeSeparators(path))
+                                   .arg((size + 1023) / 1024)
+                                   .arg(most_bytes / 1024)}};
+    }
     return {bytes, {}};
 }
 
@@ -124,5 +144,6 @@ QString program_folder()
 
 bool is_plain_file_name(const QString& name)
 {
-    return !name.isEmpty() && !name.contains('/') && !name.contains('\\');
+    static const QRegularExpression leading_out(R"([/\\:]|^\.*$)");
+    return !name.contains(leading_out);
 }

@@ -11,6 +11,9 @@ struct FileContents {
 
 [[nodiscard]] FileContents read_file(const QString& path);
 
+/// The same, but a file of more than `most_bytes` is not read: it is a failure that says how large it is.
+[[nodiscard]] FileContents read_file(const QString& path, qint64 most_bytes);
+
 /// Replaces the file whole or not at all, even if the process dies half-way.
 [[nodiscard]] MaybeFailure write_file(const QString& path, const QByteArray& bytes);
 

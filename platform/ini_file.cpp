@@ -4,9 +4,9 @@
 
 namespace {
 
-bool same_name(const QString& written, const QString& wanted)
+QString folded(const QString& name)
 {
-    return written.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
+    return name.trimmed().toCaseFolded();
 }
 
 QString unquoted(const QString& value)
@@ -34,6 +34,18 @@ MaybeFailure IniFile::write(const QString& path) const
     return write_file(in_any_case(path), (lines.join("\r\n") + "\r\n").toUtf8());
 }
 
+qsizetype IniFile::first_broken_line() const
+{
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        const QString line = lines[number].trimmed();
+        const bool whole = line.isEmpty() || line.startsWith(';') || line.startsWith('#') ||
+                           (line.startsWith('[') ? line.contains(']') : line.contains('='));
+        if (!whole)
+            return number + 1;
+    }
+    return 0;
+}
+
 bool IniFile::has_section(const QString& section) const
 {
     return find(section, {}).last_of_section >= 0;
@@ -51,26 +63,41 @@ void IniFile::set_value(const QString& section, const QString& key, const QStrin
 {
     const Place place = find(section, key);
     const QString line = key + '=' + QString(value).replace('\r', ' ').replace('\n', ' ');
-    if (place.key >= 0)
+    if (place.key >= 0) {
         lines[place.key] = line;
-    else if (place.last_of_section >= 0)
+        return;
+    }
+    if (place.last_of_section >= 0)
         lines.insert(place.last_of_section + 1, line);
     else
         lines << '[' + section + ']' << line;
+    index.reset();
 }
 
 IniFile::Place IniFile::find(const QString& section, const QString& key) const
 {
-    Place place;
-    bool inside = false;
-    for (qsizetype number = 0; number < lines.size() && place.key < 0; ++number) {
+    const auto found = sections().find(folded(section));
+    if (found == sections().end())
+        return {};
+    return {found->keys.value(folded(key), -1), found->last_line};
+}
+
+/// A key may stand in a section whose name comes twice: the first of its lines counts, and a new key goes last.
+const QHash<QString, IniFile::Section>& IniFile::sections() const
+{
+    if (index)
+        return *index;
+    index.emplace();
+    Section* inside = nullptr;
+    for (qsizetype number = 0; number < lines.size(); ++number) {
         const QString line = lines[number].trimmed();
         if (line.startsWith('['))
-            inside = same_name(line.mid(1).section(']', 0, 0), section);
-        else if (inside && line.contains('=') && same_name(line.section('=', 0, 0), key))
-            place.key = number;
+            inside = &(*index)[folded(line.mid(1).section(']', 0, 0))];
+        else if (const QString key = folded(line.section('=', 0, 0));
+                 inside && line.contains('=') && !inside->keys.contains(key))
+            inside->keys.insert(key, number);
         if (inside && !line.isEmpty())
-            place.last_of_section = number;
+            inside->last_line = number;
     }
-    return place;
+    return *index;
 }

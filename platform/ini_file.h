@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 
+#include <QHash>
 #include <QStringList>
 
 /// An INI text as the programs exchange it: names match in any case, values lose their outer blanks and quotes, and
@@ -16,6 +17,10 @@ public:
     static IniFile read(const QString& path);
     [[nodiscard]] MaybeFailure write(const QString& path) const;
 
+    /// The number, counted from 1, of the first line that is neither blank, a comment, a section's name nor a key with
+    /// its value, as a line that is cut off may be; 0 if there is none.
+    qsizetype first_broken_line() const;
+
     bool has_section(const QString& section) const;
     std::optional<QString> value(const QString& section, const QString& key) const;
     void set_value(const QString& section, const QString& key, const QString& value);
@@ -28,5 +33,14 @@ private:
     };
     Place find(const QString& section, const QString& key) const;
 
+    /// By section name in lower case: the line of each key's first occurrence, and the section's last line.
+    struct Section {
+        QHash<QString, qsizetype> keys;
+        qsizetype last_line = -1;
+    };
+    const QHash<QString, Section>& sections() const;
+
     QStringList lines;
+    /// Made once for all look-ups, so that reading a file takes time in proportion to its size.
+    mutable std::optional<QHash<QString, Section>> index;
 };

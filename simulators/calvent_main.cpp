@@ -15,7 +15,11 @@ int main(int argc, char** argv)
     if (!router)
         return refuse_task(desktop, {ENOENT, "There is no lab named " + lab + '.'});
 
-    RouterConsole window(*router, program_folder(), desktop);
+    const RouterTask task = read_router_task(program_folder());
+    if (task.failure)
+        return refuse_task(desktop, *task.failure);
+
+    RouterConsole window(*router, task, program_folder(), desktop);
     center_form(window);
     window.show();
     return QApplication::exec();

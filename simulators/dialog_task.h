@@ -23,6 +23,11 @@ struct LoadedDialog {
     MaybeFailure failure;
 };
 
+/// More would not fit on a screen.
+constexpr int most_dialog_fields = 20;
+
+/// The task in the text of the file `name`. A task that could not be shown or set as expected is a failure.
+LoadedDialog dialog_task_of(const QByteArray& text, const QString& name);
 LoadedDialog load_dialog_task(const QString& folder, const QString& name);
 
 /// `chosen` holds a value for each field.

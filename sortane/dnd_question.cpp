@@ -1,6 +1,7 @@
 #include "sortane/dnd_question.h"
 
 #include "platform/companion.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -31,10 +32,14 @@ QString fault_of(const item_record& question)
         return "it has no items or no targets";
     for (const auto* entries : {&question.items, &question.targets}) {
         for (const DndEntry& entry : *entries) {
+            if (!entry.picture.isEmpty() && !is_plain_file_name(entry.text))
+                return "the picture " + entry.text + " is not one of the program folder";
             if (!entry.picture.isEmpty() && !QFile::exists(entry.picture))
                 return "the picture " + entry.text + " is missing";
         }
     }
+    if (question.picture_name && !question.picture_name->isEmpty() && !is_plain_file_name(*question.picture_name))
+        return "the picture " + *question.picture_name + " is not one of the program folder";
     for (int item = 0; item < std::ssize(question.items); ++item) {
         const int target = question.expected_targets[item];
         if (target != not_graded && (target < 0 || target >= std::ssize(question.targets)))
@@ -53,14 +58,21 @@ LoadedQuestion load_question(const QString& folder, const QString& key)
 
     item_record question{.items = read_entries(ini, "Stext", max_items, R"(\.(gif|bmp))", folder),
                          .targets = read_entries(ini, "Dtext", max_targets, R"(\.(gif|bmp).{0,3}$)", folder),
-                         .picture_name = ini.value("Question", "PictureName")};
+                         .picture_name = ini.value("Question", "PictureName"),
+                         .background = {}};
+    if (question.picture_name && !question.picture_name->isEmpty())
+        question.background = folder + *question.picture_name;
     // A slot without an item cannot be placed, so it is not graded whatever the file says.
     question.expected_targets.fill(not_graded);
-    for (int item = 0; item < std::ssize(question.items); ++item)
-        question.expected_targets[item] = value_of(ini, "Sanswer", item).toInt();
+    bool targets_given = true;
+    for (int item = 0; item < std::ssize(question.items) && targets_given; ++item)
+        question.expected_targets[item] = value_of(ini, "Sanswer", item).toInt(&targets_given);
 
     const auto number = ini.value("Question", "Quesnum");
-    const QString fault = !number || number->size() > 3 ? "Quesnum is missing or too long" : fault_of(question);
+    // A file that is cut off after an item's text lacks that item's target.
+    const QString fault = !number || number->size() > 3 ? "Quesnum is missing or too long"
+                          : !targets_given              ? "an item has no Sanswer"
+                                                        : fault_of(question);
     if (!fault.isEmpty())
         return {{}, Failure{EINVAL, folder + key + ".ini: " + fault}};
     return {question, {}};

@@ -19,7 +19,8 @@ struct item_record {
     std::vector<DndEntry> items;
     std::vector<DndEntry> targets;
     std::array<int, max_items> expected_targets{}; ///< By item: its target counted from 0, or `not_graded`.
-    std::optional<QString> picture_name; ///< The window's background.
+    std::optional<QString> picture_name; ///< The window's background, as the file names it.
+    QString background; ///< Its path; empty when there is none.
 };
 
 struct LoadedQuestion {

@@ -1,9 +1,9 @@
 #include "simulators/windows/router_console.h"
 
-#include "platform/files.h"
 #include "platform/windows/controls.h"
 #include "simulators/router_commands.h"
 #include "simulators/router_report.h"
+#include "simulators/router_task.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,14 +13,8 @@
 
 namespace {
 
-constexpr QChar command_separator = u'\t'; // A simplified line has none.
 constexpr QColor screen_black(0x10, 0x14, 0x18);
 constexpr QColor screen_grey(0xE4, 0xE8, 0xE4);
-
-QString exchange_text(const char* file)
-{
-    return QString::fromUtf8(read_file(file).bytes).trimmed();
-}
 
 QPlainTextEdit* make_text_pane(const char* name, const QString& text)
 {
@@ -33,27 +27,26 @@ QPlainTextEdit* make_text_pane(const char* name, const QString& text)
 
 } // namespace
 
-RouterConsole::RouterConsole(Router router, QString answer_folder, Desktop& desktop)
+RouterConsole::RouterConsole(Router router, const RouterTask& task, QString answer_folder, Desktop& desktop)
     : Form("Calvent"), router(std::move(router)), answer_folder(std::move(answer_folder)),
-      expected_lines(exchange_text("answers.txt")), desktop(desktop)
+      expected_lines(task.expected_lines), desktop(desktop)
 {
     setWindowTitle("Router Simulator");
     set_colours(this, QColor(0xE8, 0xF0, 0xF7), Qt::black);
-    QLabel* task = make_wrapped_label("task", QTextDocumentFragment::fromHtml(exchange_text("sim.txt")).toPlainText());
-    set_font(task, 10.5, Weight::normal);
-    QPlainTextEdit* solution = make_text_pane("solution", exchange_text("sim_showme.txt"));
+    QLabel* task_text = make_wrapped_label("task", QTextDocumentFragment::fromHtml(task.text).toPlainText());
+    set_font(task_text, 10.5, Weight::normal);
+    QPlainTextEdit* solution = make_text_pane("solution", task.solution);
     solution->setMaximumHeight(170);
     solution->hide();
 
-    QBoxLayout* page = column({make_frame("task_frame", "Task", column({task})), solution});
+    QBoxLayout* page = column({make_frame("task_frame", "Task", column({task_text})), solution});
     page->addWidget(make_terminal(), 1);
     page->addLayout(make_buttons(solution->document()->isEmpty() ? nullptr : solution));
     setLayout(page);
     resize(760, 600);
     command_line->setFocus();
 
-    const auto earlier = IniFile::read(this->answer_folder + "OUT.ini").value("console", "commands");
-    for (const QString& line : earlier.value_or("").split(command_separator, Qt::SkipEmptyParts))
+    for (const QString& line : task.earlier_commands)
         carry_out(line);
 }
 

@@ -3,17 +3,18 @@
 #include "platform/windows/desktop.h"
 #include "platform/windows/form.h"
 #include "simulators/router.h"
+#include "simulators/router_task.h"
 
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-/// Calvent's window: the task from the current folder above a router's console. After every command the router's
+/// Calvent's window: the task above a router's console. After every command the router's
 /// state is in "OUT.ini" of `answer_folder`, so there is nothing to hand in. So are the commands, so that a console
 /// opened again for the same task goes on where the last one stopped.
 class RouterConsole : public Form {
 public:
-    RouterConsole(Router router, QString answer_folder, Desktop& desktop);
+    RouterConsole(Router router, const RouterTask& task, QString answer_folder, Desktop& desktop);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,11 +14,12 @@ TaskDialog::TaskDialog(const DialogTask& task, const QString& folder, Desktop& d
     fields->setSpacing(12);
     QList<QComboBox*> boxes;
     for (const DialogTask::Field& field : task.fields) {
-        auto* box = named<QComboBox>(numbered("field", fields->rowCount() + 1));
+        const int number = fields->rowCount() + 1;
+        auto* box = named<QComboBox>(numbered("field", number));
         box->addItems(field.choices);
         box->setCurrentText(field.start);
         box->setMinimumWidth(170);
-        fields->addRow(field.label, box);
+        fields->addRow(make_label(numbered("label", number), field.label), box);
         boxes << box;
     }
 

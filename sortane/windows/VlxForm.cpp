@@ -62,7 +62,7 @@ QLabel* white_text(const QString& name, const QString& text, double points, Weig
 } // namespace
 
 VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop)
-    : Form("VlxForm"), question(std::move(question)), background(this->question.picture_name.value_or(""))
+    : Form("VlxForm"), question(std::move(question)), background(this->question.background)
 {
     setWindowTitle("Drag and Drop Question Engine");
     setWindowFlag(Qt::Dialog);

@@ -109,7 +109,8 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
 
     void type_at_the_console(const QStringList& commands)
     {
-        const RouterConsole console(router_for_lab(question().exhibits[1]).value(), sandbox.app_path(), desktop);
+        const RouterConsole console(router_for_lab(question().exhibits[1]).value(),
+                                    read_router_task(sandbox.app_path()), sandbox.app_path(), desktop);
         auto* input = console.findChild<QLineEdit*>("command_line");
         for (const QString& command : commands) {
             QTest::keyClicks(input, command);

@@ -1,5 +1,7 @@
+#include "platform/companion.h"
 #include "simulators/router_commands.h"
 #include "simulators/router_report.h"
+#include "simulators/router_task.h"
 #include "simulators/windows/router_console.h"
 #include "tests/support/running_app.h"
 
@@ -151,14 +153,14 @@ TEST(RouterConsole, OpenedAgainItGoesOnWhereItStopped)
     const Sandbox sandbox;
     FakeDesktop desktop;
     for (const char* command : {"en", "conf t", "hostname Oslo", ""}) {
-        const RouterConsole console({}, "./", desktop);
+        const RouterConsole console({}, read_router_task("./"), "./", desktop);
         auto* input = console.findChild<QLineEdit*>("command_line");
         QTest::keyClicks(input, command);
         QTest::keyClick(input, Qt::Key_Return);
     }
     EXPECT_EQ(IniFile::read("OUT.ini").value("general", "hostname"), "Oslo");
 
-    const RouterConsole console({}, "./", desktop);
+    const RouterConsole console({}, read_router_task("./"), "./", desktop);
     QTest::keyClick(console.findChild<QLineEdit*>("command_line"), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(console.findChild<QWidget*>("prompt")->property("text"), "Oslo#");
 }
@@ -168,7 +170,7 @@ TEST(RouterConsole, TheLatestLineStaysInSightWhenTheSolutionOpens)
     const Sandbox sandbox;
     put("sim_showme.txt", "Router>enable\r\n");
     FakeDesktop desktop;
-    RouterConsole console({}, "./", desktop);
+    RouterConsole console({}, read_router_task("./"), "./", desktop);
     console.show();
     auto* input = console.findChild<QLineEdit*>("command_line");
     for (int line = 0; line < 40; ++line)
@@ -184,7 +186,7 @@ TEST(RouterConsole, UpRecallsEarlierCommandsTabStaysAndQuestionMarkLists)
 {
     const Sandbox sandbox;
     FakeDesktop desktop;
-    RouterConsole console({}, "./", desktop);
+    RouterConsole console({}, read_router_task("./"), "./", desktop);
     console.show();
     console.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
@@ -216,4 +218,22 @@ TEST(RouterConsole, UpRecallsEarlierCommandsTabStaysAndQuestionMarkLists)
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_THAT(screen->toPlainText(), Has("% Incomplete command."));
     EXPECT_EQ(console.findChild<QWidget*>("prompt")->property("text"), "Oslo(config)#");
+}
+
+TEST(RouterTask, AnExchangeFileLargerThanATaskIsRefused)
+{
+    const Sandbox sandbox;
+    put("sim.txt", "Give the router the host name <b>Oslo</b>.");
+    put("answers.txt", "[hostname]Oslo\r\n");
+    const RouterTask task = read_router_task("./");
+    EXPECT_FALSE(task.failure);
+    EXPECT_EQ(task.text, "Give the router the host name <b>Oslo</b>.");
+    for (const char* file : {"sim.txt", "answers.txt", "sim_showme.txt", "OUT.ini"}) {
+        const QByteArray before = contents(file).toUtf8();
+        put(file, QByteArray(most_task_bytes + 1, 'x'));
+        const MaybeFailure failure = read_router_task("./").failure;
+        ASSERT_TRUE(failure) << file;
+        EXPECT_THAT(failure->description, Has(QString(file) + ": ")) << failure->description.toStdString();
+        put(file, before);
+    }
 }

@@ -86,3 +86,32 @@ TEST_F(Sortane, AnItemDroppedAtAnEdgeStaysWholeInSight)
         EXPECT_TRUE(form->rect().contains(form->findChild<QLabel*>("Label5_0")->geometry())) << edge.x();
     }
 }
+
+TEST_F(Sortane, AFileCutOffAnywhereButBetweenItemsIsRefused)
+{
+    // Where one item is whole, or the list ends with an empty text as it may, the file is a question of its own.
+    const QStringList whole_ends{"Sanswer0=1", "Stext1=", "Sanswer1=0"};
+    for (qsizetype length = 0; length < two_items.size(); ++length) {
+        const QByteArray cut = two_items.first(length);
+        put("1Q1.ini", cut);
+        if (!load_question("./", "1Q1").failure) {
+            EXPECT_TRUE(whole_ends.contains(cut.trimmed().split('\n').last())) << cut.toStdString();
+        }
+    }
+}
+
+TEST_F(Sortane, APictureComesFromTheProgramFolderOnly)
+{
+    QImage(40, 40, QImage::Format_RGB32).save("../outside.gif", "BMP");
+    const QString outside = QFileInfo("../outside.gif").absoluteFilePath();
+    for (const QString& name : {QString("../outside.gif"), outside}) {
+        put("1Q1.ini", QByteArray(two_items).replace("Stext1=hub.gif", "Stext1=" + name.toUtf8()));
+        EXPECT_TRUE(load_question("./", "1Q1").failure) << name.toStdString();
+        put("1Q1.ini", two_items + "PictureName=" + name.toUtf8() + '\n');
+        EXPECT_TRUE(load_question("./", "1Q1").failure) << name.toStdString();
+    }
+    put("1Q1.ini", two_items + "PictureName=hub.gif\n");
+    const item_record question = load_question("./", "1Q1").question;
+    EXPECT_EQ(question.picture_name, "hub.gif");
+    EXPECT_EQ(question.background, "./hub.gif");
+}
