@@ -85,7 +85,7 @@ QString SettingsSection::file() const
 /// A broken line costs only itself: it goes before QSettings reads the file.
 QString SettingsSection::repaired_file() const
 {
-    const QString path = file();
+    QString path = file();
     if (const FileContents contents = read_file(path); !contents.failure) {
         if (const QByteArray whole = without_broken_lines(contents.bytes); whole.size() != contents.bytes.size()) {
             // The user may keep the file elsewhere on purpose, and QSettings too writes through the link.
