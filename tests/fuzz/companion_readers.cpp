@@ -67,6 +67,9 @@ void feed_calvent(const QByteArray& bytes)
     // The commands that an earlier console leaves are carried out again, which takes far longer than reading them.
     fuzz::put_file(fuzz::program_folder() + "OUT.ini", files[3].left(4096));
 
+    const RouterTask task = read_router_task(fuzz::program_folder());
+    if (task.failure)
+        return;
     FakeDesktop desktop;
-    const RouterConsole console(*router_for_lab(""), fuzz::program_folder(), desktop);
+    const RouterConsole console(*router_for_lab(""), task, fuzz::program_folder(), desktop);
 }
