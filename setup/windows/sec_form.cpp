@@ -17,6 +17,7 @@ Security::Security(const Session& session)
 
     QLabel* title = make_label("Label2", "Flash Cards", Qt::AlignCenter);
     set_font(title, 20.25, Weight::bold, "Arial");
+    set_colours(card, Qt::white, Qt::black); // Its scroll bar draws its arrows in the text colour of the blue window.
     card->setReadOnly(true);
     card->setTextInteractionFlags(Qt::NoTextInteraction);
     card->setContextMenuPolicy(Qt::NoContextMenu);

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 using testing::ElementsAre;
 
@@ -188,6 +190,27 @@ TEST_F(SetUpWindow, FlashCardsShowEveryQuestionOnceAndReturn)
     click("cmd_flashcards");
     click("Command3");
     EXPECT_EQ(window_name(), "Welcome");
+}
+
+TEST_F(SetUpWindow, TheFlashCardsScrollArrowsStandOutFromTheirButtons)
+{
+    open_set_up();
+    click("cmd_flashcards");
+    auto* card = find<QPlainTextEdit>("Text1");
+    card->setPlainText(QString("A long card\n").repeated(200));
+    window()->show();
+    settle();
+    QScrollBar* bar = card->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QImage picture = bar->grab().toImage();
+    const int side = bar->width();
+    const int background = picture.pixelColor(2, side / 2).lightness();
+    int contrast = 0;
+    for (int y = side / 4; y < side * 3 / 4; ++y) {
+        for (int x = side / 4; x < side * 3 / 4; ++x)
+            contrast = std::max(contrast, std::abs(picture.pixelColor(x, y).lightness() - background));
+    }
+    EXPECT_GT(contrast, 100) << "the up arrow against its button";
 }
 
 TEST_F(SetUpWindow, TheStartScreenShowsItsBannerEachTimeItComesBack)
