@@ -77,7 +77,7 @@ void PageView::show_page(const QString& html)
             break;
         QWidget* widget = make_control(control, mark.charFormat().font());
         setTabOrder(controls.empty() ? this : controls.back().widget, widget);
-        controls.push_back({widget, mark.selectionStart()});
+        controls.push_back({widget, mark.selectionStart(), widget->width()});
 
         QTextCharFormat room = mark.charFormat();
         room.setObjectType(room_object);
@@ -86,6 +86,7 @@ void PageView::show_page(const QString& html)
     }
     edit.endEditBlock();
 
+    fit_controls();
     place_controls();
     for (const PlacedControl& control : controls)
         control.widget->show();
@@ -162,7 +163,9 @@ QWidget* PageView::make_choice(const PageControl& control)
 void PageView::place_controls()
 {
     const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    for (const auto& [widget, position] : controls) {
+    for (const PlacedControl& control : controls) {
+        QWidget* widget = control.widget;
+        const int position = control.position;
         const QTextBlock block = document()->findBlock(position);
         const QPointF corner = document()->documentLayout()->blockBoundingRect(block).topLeft() - scrolled;
         const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
@@ -171,6 +174,24 @@ void PageView::place_controls()
         const QPointF inside(line.cursorToX(position - block.position()),
                              line.y() + (line.height() - widget->height()) / 2);
         widget->move((corner + inside).toPoint());
+    }
+}
+
+/// A text box as wide as its letters would be wider than the page at a large type size.
+void PageView::fit_controls()
+{
+    const int room = viewport()->width() - 2 * static_cast<int>(document()->documentMargin()) - 4;
+    for (const auto& [widget, position, wanted_width] : controls) {
+        const int width = std::max(std::min(wanted_width, room), widget->minimumSizeHint().width());
+        if (!qobject_cast<QLineEdit*>(widget) || width == widget->width())
+            continue;
+        widget->resize(width, widget->height());
+        QTextCursor character(document());
+        character.setPosition(position);
+        character.setPosition(position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat format = character.charFormat();
+        format.setProperty(room_size, widget->size());
+        character.setCharFormat(format);
     }
 }
 
@@ -243,6 +264,7 @@ void PageView::keyPressEvent(QKeyEvent* event)
 void PageView::resizeEvent(QResizeEvent* event)
 {
     QTextBrowser::resizeEvent(event);
+    fit_controls();
     place_controls();
 }
 

@@ -38,12 +38,14 @@ protected:
 private:
     struct PlacedControl {
         QWidget* widget;
-        int position; ///< Of the character that reserves its room in the document.
+        int position;      ///< Of the character that reserves its room in the document.
+        int wanted_width;  ///< The width of its own choice, which a narrow page may cut down.
     };
 
     QWidget* make_control(const PageControl& control, const QFont& text_font);
     QWidget* make_choice(const PageControl& control);
     void place_controls();
+    void fit_controls();
     void follow_link(const QUrl& link);
     void focus_control(QWidget* control);
     void tick(QWidget* control);

@@ -103,6 +103,20 @@ TEST_F(PageViewTest, ATextBoxIsFocusedAndReadBack)
     }
 }
 
+TEST_F(PageViewTest, ALargeTextBoxStaysWithinThePage)
+{
+    page->show_page("<style>BODY{font-size: 20 pt}</style><p align=center><input type=text name=box size=40></p>");
+    for (const int width : {500, 380, 900}) {
+        resize(width, 300);
+        settle();
+        const QRect box = page->findChild<QLineEdit*>("box")->geometry();
+        EXPECT_GE(box.left(), 0) << width;
+        EXPECT_LE(box.right(), page->viewport()->width()) << width;
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << width;
+    }
+    EXPECT_GT(page->findChild<QLineEdit*>("box")->width(), 500) << "as wide as 40 letters where there is room";
+}
+
 TEST_F(PageViewTest, InputsStayBesideTheirText)
 {
     for (const int points : {8, 20}) {
