@@ -184,6 +184,11 @@ void set_font(QWidget* control, double points, Weight weight, const QString& fam
     control->setFont(font);
 }
 
+QColor focus_colour(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < 160 ? QColor(0xF2, 0xB6, 0x32) : QColor(0x0B, 0x4F, 0x9E);
+}
+
 void set_colours(QWidget* control, const QColor& background, const QColor& text)
 {
     const QColor face(0xEF, 0xEF, 0xEF);

@@ -72,6 +72,9 @@ QAction* add_item(QMenu* menu, const QString& name, const QString& text, const H
 enum class Weight { normal, bold };
 void set_font(QWidget* control, double points, Weight weight, const QString& family = {});
 
+/// What marks the control in focus: dark blue, or the logo's yellow where the window is dark.
+QColor focus_colour(const QPalette& palette);
+
 /// Sets every colour role, so that nothing of a dark desktop theme is mixed into a coloured window.
 void set_colours(QWidget* control, const QColor& background, const QColor& text);
 

@@ -4,8 +4,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -88,6 +90,7 @@ void PageView::show_page(const QString& html)
 
     fit_controls();
     place_controls();
+    name_for_readers();
     for (const PlacedControl& control : controls)
         control.widget->show();
     if (!controls.empty() && markup.controls.front().kind != PageControl::Kind::player)
@@ -177,6 +180,28 @@ void PageView::place_controls()
     }
 }
 
+void PageView::name_for_readers()
+{
+    const QString text = toPlainText();
+    const auto plain = [](const QString& part) {
+        return QString(part).remove(QChar::ObjectReplacementCharacter).simplified();
+    };
+    if (controls.empty()) {
+        setAccessibleName(plain(text));
+        setAccessibleDescription({});
+        return;
+    }
+    setAccessibleName(plain(text.left(controls.front().position)));
+    // After a choice comes its own text, to the end of its line.
+    const int after_last = controls.back().position + 1;
+    qsizetype end = text.size();
+    for (const QChar line_end : {QChar('\n'), QChar(QChar::LineSeparator)}) {
+        if (const qsizetype found = text.indexOf(line_end, after_last); found >= 0)
+            end = std::min(end, found);
+    }
+    setAccessibleDescription(plain(is_choice(controls.back().widget) ? text.mid(end) : text.mid(after_last)));
+}
+
 /// A text box as wide as its letters would be wider than the page at a large type size.
 void PageView::fit_controls()
 {
@@ -257,8 +282,28 @@ bool PageView::eventFilter(QObject* watched, QEvent* event)
 
 void PageView::keyPressEvent(QKeyEvent* event)
 {
+    // With the stem in focus, what is typed is the answer.
+    const auto box = std::ranges::find_if(
+        controls, [](const PlacedControl& control) { return qobject_cast<QLineEdit*>(control.widget) != nullptr; });
+    if (box != controls.end() && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        box->widget->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(box->widget, event);
+        return;
+    }
+
     // Only scrolling is wanted here. Every other key, Enter above all, is left to the window.
     QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
+}
+
+/// The page in focus is framed, as a control is.
+void PageView::paintEvent(QPaintEvent* event)
+{
+    QTextBrowser::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(focus_colour(palette()), 2));
+    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
 }
 
 void PageView::resizeEvent(QResizeEvent* event)

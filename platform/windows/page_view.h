@@ -12,7 +12,8 @@ class PageView : public QTextBrowser {
 public:
     explicit PageView(QWidget* parent = nullptr);
 
-    /// Replaces the page and gives the focus to its first input.
+    /// Replaces the page and gives the focus to its first input. For a screen reader the page is named by its text
+    /// before the first input, the stem of a question, and described by its text after the last one.
     void show_page(const QString& html);
 
     /// Whether the input of that name is ticked; `index` counts inputs that share a name. A missing one is not ticked.
@@ -32,20 +33,22 @@ protected:
     QVariant loadResource(int type, const QUrl& address) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     struct PlacedControl {
         QWidget* widget;
-        int position;      ///< Of the character that reserves its room in the document.
-        int wanted_width;  ///< The width of its own choice, which a narrow page may cut down.
+        int position; ///< Of the character that reserves its room in the document.
+        int wanted_width; ///< The width of its own choice, which a narrow page may cut down.
     };
 
     QWidget* make_control(const PageControl& control, const QFont& text_font);
     QWidget* make_choice(const PageControl& control);
     void place_controls();
     void fit_controls();
+    void name_for_readers();
     void follow_link(const QUrl& link);
     void focus_control(QWidget* control);
     void tick(QWidget* control);

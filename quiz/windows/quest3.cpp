@@ -133,6 +133,8 @@ void quest::draw_question()
     const FileContents opening = read_q_bottom(state.paths);
     session.log(opening.failure, {"show_quest", source});
     page->show_page(QString::fromUtf8(opening.bytes) + build_question_html(state));
+    if (page->isAncestorOf(focusWidget())) // A screen reader starts with the stem; Tab leads on to the answers.
+        page->setFocus(Qt::OtherFocusReason);
 }
 
 void quest::show_buttons_for(const question_record& question)

@@ -4,6 +4,7 @@
 #include "quiz/windows/quest3.h"
 #include "tests/support/running_app.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -251,6 +252,19 @@ TEST_F(Quiz, TimeRunsOutOnceWhileAViewerIsOpen)
     ASSERT_TRUE(find("Diagram")->isVisible());
     run_out_of_time(61);
     EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(), &QWidget::isVisible), 1) << "no viewer stays open";
+}
+
+TEST_F(Quiz, EachQuestionStartsWithItsStemInFocusThenTabLeadsToTheAnswers)
+{
+    start_quiz_with("70116", {10, 11});
+    for (int question = 0; question < 2; ++question) {
+        EXPECT_EQ(window()->focusWidget(), page());
+        EXPECT_THAT(QAccessible::queryAccessibleInterface(page())->text(QAccessible::Name),
+                    Has(QString("%1.) ").arg(question + 1)));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(window()->focusWidget()->objectName(), "radio1");
+        answer(true);
+    }
 }
 
 TEST_F(Quiz, TheKeyboardAloneIsEnough)

@@ -3,6 +3,7 @@
 #include "platform/windows/page_view.h"
 #include "tests/support/running_app.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -115,6 +116,31 @@ TEST_F(PageViewTest, ALargeTextBoxStaysWithinThePage)
         EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << width;
     }
     EXPECT_GT(page->findChild<QLineEdit*>("box")->width(), 500) << "as wide as 40 letters where there is room";
+}
+
+TEST_F(PageViewTest, AScreenReaderFindsTheStemThenTheAnswersThenTheInstruction)
+{
+    page->show_page("1.) Which <b>one</b>?<p>" + choices("radio") + "<p align=center>Select the correct answer.</p>");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(page);
+    EXPECT_EQ(reader->text(QAccessible::Name), "1.) Which one?");
+    EXPECT_EQ(reader->text(QAccessible::Description), "Select the correct answer.");
+    QStringList answers;
+    for (QAbstractButton* answer : page->viewport()->findChildren<QAbstractButton*>())
+        answers << QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Name);
+    EXPECT_EQ(answers, (QStringList{"Answer a <b>", "Answer b <b>", "Answer c <b>"}));
+
+    page->show_page("Nothing to choose here.<p>Click the Next button when finished");
+    EXPECT_EQ(reader->text(QAccessible::Name), "Nothing to choose here. Click the Next button when finished");
+    EXPECT_EQ(reader->text(QAccessible::Description), "");
+}
+
+TEST_F(PageViewTest, WhatIsTypedOnThePageGoesIntoItsTextBox)
+{
+    page->show_page("Fill in: <input type=text name=box>");
+    page->setFocus();
+    press(Qt::Key_O);
+    press(Qt::Key_K);
+    EXPECT_EQ(page->typed_text("box").value_or(""), "ok");
 }
 
 TEST_F(PageViewTest, InputsStayBesideTheirText)
