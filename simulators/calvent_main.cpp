@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/windows/companion_start.h"
+#include "platform/windows/focus_style.h"
 #include "simulators/windows/router_console.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    mark_focus_plainly();
     const QString lab = start_companion("Calvent", program_folder());
     Desktop desktop;
     const std::optional<Router> router = router_for_lab(lab);

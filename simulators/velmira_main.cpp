@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/windows/companion_start.h"
+#include "platform/windows/focus_style.h"
 #include "simulators/windows/task_dialog.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    mark_focus_plainly();
     const QString name = start_companion("Velmira", program_folder() + "../");
     Desktop desktop;
     const auto [task, failure] = load_dialog_task(program_folder(), name);

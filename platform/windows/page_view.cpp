@@ -259,6 +259,8 @@ QVariant PageView::loadResource(int type, const QUrl& address)
 /// The arrow keys go round the answers; a radio button that they reach is ticked.
 bool PageView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        viewport()->update(); // For the frame round the choice in focus and its text.
     if (event->type() != QEvent::KeyPress || !is_choice(watched))
         return QTextBrowser::eventFilter(watched, event);
 
@@ -296,14 +298,44 @@ void PageView::keyPressEvent(QKeyEvent* event)
 }
 
 /// The page in focus is framed, as a control is.
+/// The page in focus is framed, and so is a choice in focus together with its text, as a control with a caption is.
 void PageView::paintEvent(QPaintEvent* event)
 {
     QTextBrowser::paintEvent(event);
-    if (!hasFocus())
-        return;
     QPainter painter(viewport());
     painter.setPen(QPen(focus_colour(palette()), 2));
-    painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    if (hasFocus()) {
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+        return;
+    }
+    const auto focused = std::ranges::find_if(
+        controls, [](const PlacedControl& control) { return is_choice(control.widget) && control.widget->hasFocus(); });
+    if (focused == controls.end())
+        return;
+    const QTextBlock block = document()->findBlock(focused->position);
+    const QTextLine line = block.layout()->lineForTextPosition(focused->position - block.position());
+    if (!line.isValid())
+        return;
+    const QRect box = focused->widget->geometry();
+    const QPointF corner = document()->documentLayout()->blockBoundingRect(block).topLeft() -
+                           QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qreal text_end = corner.x() + line.x() + line.naturalTextWidth();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawRoundedRect(
+        QRectF(box.left() - 3, corner.y() + line.y(), text_end - box.left() + 9, line.height()).adjusted(0, -1, 0, 1),
+        3, 3);
+}
+
+void PageView::focusInEvent(QFocusEvent* event)
+{
+    QTextBrowser::focusInEvent(event);
+    viewport()->update();
+}
+
+void PageView::focusOutEvent(QFocusEvent* event)
+{
+    QTextBrowser::focusOutEvent(event);
+    viewport()->update();
 }
 
 void PageView::resizeEvent(QResizeEvent* event)

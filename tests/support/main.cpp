@@ -1,4 +1,5 @@
 #include "platform/modules.h"
+#include "platform/windows/focus_style.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QApplication application(argc, argv);
     set_module_folder(PROGRAM_FOLDER);
+    mark_focus_plainly(); // As the programs do.
     return RUN_ALL_TESTS();
 }
