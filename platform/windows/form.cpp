@@ -1,7 +1,15 @@
 #include "platform/windows/form.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+
+namespace {
+
+/// What a title bar and borders may take around a window, as the common desktops draw them.
+constexpr QSize frame_allowance(8, 40);
+
+} // namespace
 
 Form::Form(const char* name)
 {
@@ -30,11 +38,23 @@ void Form::keyPressEvent(QKeyEvent* event)
         button->click();
 }
 
+QSize room_on_screen(const QScreen* screen)
+{
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return (screen->availableGeometry().size() - frame_allowance).expandedTo({1, 1});
+}
+
 void center_form(QWidget& window)
 {
     if (!window.testAttribute(Qt::WA_Resized))
         window.adjustSize();
+    if (window.minimumSize() != window.maximumSize()) {
+        const QSize room = room_on_screen(window.screen());
+        window.setMinimumSize(window.minimumSize().boundedTo(room));
+        window.resize(window.size().boundedTo(room));
+    }
     const QRect screen = window.screen()->availableGeometry();
-    const QPoint corner = screen.center() - window.rect().center();
+    const QPoint corner = screen.center() - QRect({}, window.size() + frame_allowance).center();
     window.move(std::max(corner.x(), screen.left()), std::max(corner.y(), screen.top()));
 }

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+class QScreen;
+
 /// A main window with a default button. Unlike a dialog, it does not close on Escape.
 class Form : public QWidget {
 public:
@@ -18,5 +20,8 @@ private:
     QPointer<QPushButton> default_button;
 };
 
-/// Centres a window on its screen.
+/// The room for a window on a screen, by default the main one: its free area, less what a frame takes around a window.
+QSize room_on_screen(const QScreen* screen = nullptr);
+
+/// Centres a window on its screen. One larger than the room there is made smaller if it can be.
 void center_form(QWidget& window);

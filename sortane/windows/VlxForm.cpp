@@ -4,6 +4,7 @@
 #include "platform/windows/controls.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,11 @@ namespace {
 
 constexpr QColor form_blue(0x18, 0x9B, 0xD3);
 constexpr QColor deep_blue(0x0B, 0x2A, 0x45);
+constexpr QColor focus_yellow(0xFF, 0xD8, 0x3D);
+constexpr QSize design_size = twips(9885, 7875);
+
+const QString idle_hint = "By keyboard: Tab to an item, Space to pick it up; Delete takes it back.";
+const QString holding_hint = "Now the arrows or Tab to a target, Space to put it there; Escape keeps it.";
 
 constexpr QRect item_text(int item)
 {
@@ -50,6 +56,12 @@ constexpr QRect drop_area(int target)
     return target_frame(target).adjusted(0, 0, 0, twips(225));
 }
 
+/// The whole scene, smaller where the room is less than its design size; never larger.
+double zoom_for(QSize room)
+{
+    return std::min({1.0, double(room.width()) / design_size.width(), double(room.height()) / design_size.height()});
+}
+
 QLabel* white_text(const QString& name, const QString& text, double points, Weight weight)
 {
     QLabel* label = make_wrapped_label(name, text, Qt::AlignCenter);
@@ -59,43 +71,75 @@ QLabel* white_text(const QString& name, const QString& text, double points, Weig
     return label;
 }
 
+/// What a screen reader says for an item or a target: its text, or the name of its picture.
+QString spoken(const DndEntry& entry)
+{
+    return entry.picture.isEmpty() ? entry.text : QFileInfo(entry.picture).completeBaseName();
+}
+
+std::optional<int> index_in(const QList<QLabel*>& controls, const QWidget* control)
+{
+    const qsizetype index = controls.indexOf(control);
+    return index < 0 ? std::nullopt : std::optional(static_cast<int>(index));
+}
+
 } // namespace
 
-VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop)
-    : Form("VlxForm"), question(std::move(question)), background(this->question.background)
+VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop, QSize room)
+    : Form("VlxForm"), question(std::move(question)), zoom(zoom_for(room)),
+      background(this->question.background)
 {
     setWindowTitle("Drag and Drop Question Engine");
     setWindowFlag(Qt::Dialog);
-    setFixedSize(twips(9885, 7875));
+    setFixedSize(at(QRect({}, design_size)).size());
     set_colours(this, form_blue, Qt::black);
-    add(white_text("Label2", "Column A", 13.5, Weight::bold), twips(960, 120, 1815, 375));
-    add(white_text("Label3", "Column B", 13.5, Weight::bold), twips(4200, 120, 1815, 375));
+    add(white_text("Label2", "Column A", 13.5 * zoom, Weight::bold), twips(960, 120, 1815, 375));
+    add(white_text("Label3", "Column B", 13.5 * zoom, Weight::bold), twips(4200, 120, 1815, 375));
     make_targets();
     make_side_panel(folder, desktop);
     make_items();
+    make_tab_order();
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (held)
+            highlight(index_in(targets, focusWidget()));
+        update();
+    });
+}
+
+QRect VlxForm::at(const QRect& design) const
+{
+    return {at(design.left()), at(design.top()), at(design.width()), at(design.height())};
+}
+
+int VlxForm::at(int design) const
+{
+    return static_cast<int>(std::lround(design * zoom));
 }
 
 QLabel* VlxForm::add(QLabel* label, const QRect& place)
 {
     label->setParent(this);
-    label->setGeometry(place);
+    label->setGeometry(at(place));
     return label;
 }
 
 void VlxForm::make_targets()
 {
     for (int target = 0; const DndEntry& entry : question.targets) {
-        add(white_text(numbered("Label6_", target), QString(" %1. ").arg(target + 1), 12, Weight::bold),
+        add(white_text(numbered("Label6_", target), QString(" %1. ").arg(target + 1), 12 * zoom, Weight::bold),
             target_number(target))
             ->setWordWrap(false);
+        QLabel* control = nullptr;
         if (entry.picture.isEmpty()) {
-            set_font(add(make_wrapped_label(numbered("Label1_", target), entry.text), target_text(target)), 9.75,
-                     Weight::normal, "Arial");
+            control = add(make_wrapped_label(numbered("Label1_", target), entry.text), target_text(target));
+            set_font(control, 9.75 * zoom, Weight::normal, "Arial");
         } else {
-            QLabel* picture = add(make_label(numbered("Image2_", target)), target_picture(target));
-            picture->setPixmap(QPixmap(entry.picture));
-            picture->setScaledContents(true);
+            control = add(make_label(numbered("Image2_", target)), target_picture(target));
+            control->setPixmap(QPixmap(entry.picture));
+            control->setScaledContents(true);
         }
+        control->setAccessibleName(QString("%1. %2").arg(target + 1).arg(spoken(entry)));
+        targets << control;
         ++target;
     }
 }
@@ -106,15 +150,19 @@ void VlxForm::make_items()
         QLabel* label = nullptr;
         if (entry.picture.isEmpty()) {
             label = add(make_wrapped_label(numbered("Label5_", item), entry.text), item_text(item));
-            set_font(label, 8.25, Weight::bold, "Arial");
-            label->setMargin(3);
+            set_font(label, 8.25 * zoom, Weight::bold, "Arial");
+            label->setMargin(std::max(1, at(3)));
             label->resize(label->width(), label->heightForWidth(label->width()));
         } else {
             label = add(make_label(numbered("Image1_", item)), item_picture(item));
-            label->setPixmap(QPixmap(entry.picture));
+            const QPixmap picture(entry.picture);
+            label->setPixmap(zoom < 1
+                                 ? picture.scaled(picture.size() * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 : picture);
             label->adjustSize();
         }
         label->setCursor(Qt::OpenHandCursor);
+        label->setAccessibleName(spoken(entry));
         items << label;
         show_as_placed(item++, false);
     }
@@ -125,24 +173,40 @@ void VlxForm::make_side_panel(const QString& folder, Desktop& desktop)
     QPushButton* cmdnext = make_button("cmdnext", "Finished", [this, folder, &desktop] {
         hand_in(this, desktop, folder, is_solved(question, placements));
     });
-    cmdnext->setMinimumSize(twips(1215, 615));
+    cmdnext->setMinimumSize(at(QRect({}, twips(1215, 615))).size());
+    set_font(cmdnext, cmdnext->font().pointSizeF() * zoom, Weight::normal);
     set_default_button(cmdnext);
 
-    QLabel* instruction =
-        white_text("Label7", "Place items from Column A over its corresponding item in Column B", 12, Weight::normal);
+    QLabel* instruction = white_text("Label7", "Place items from Column A over its corresponding item in Column B",
+                                     12 * zoom, Weight::normal);
+    hint = white_text("hint", idle_hint, 8.25 * zoom, Weight::normal);
     side_panel = make_frame("Frame1", {},
-                            column({white_text("Label4", "Drag and Drop Question", 18, Weight::bold),
-                                    make_picture("Image3", folder + "sortane.png", {57, 162}), instruction,
-                                    row({Stretch{}, cmdnext, Stretch{}}), Stretch{}}));
-    side_panel->layout()->setSpacing(14);
+                            column({white_text("Label4", "Drag and Drop Question", 18 * zoom, Weight::bold),
+                                    make_picture("Image3", folder + "sortane.png", QSize(57, 162) * zoom), instruction,
+                                    row({Stretch{}, cmdnext, Stretch{}}), hint, Stretch{}}));
+    side_panel->layout()->setSpacing(at(8));
     side_panel->setParent(this);
-    side_panel->setGeometry(twips(7440, 360, 2295, 7335));
+    side_panel->setGeometry(at(twips(7440, 360, 2295, 7335)));
+    cmdnext->setFocus();
+}
+
+/// Tab goes through the items, then the targets, then "Finished"; only the keyboard gives them the focus.
+void VlxForm::make_tab_order()
+{
+    QWidget* previous = nullptr;
+    for (QLabel* control : items + targets) {
+        control->setFocusPolicy(Qt::TabFocus);
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    if (previous)
+        setTabOrder(previous, findChild<QPushButton*>("cmdnext"));
 }
 
 std::optional<int> VlxForm::item_at(QPoint point) const
 {
-    const qsizetype item = items.indexOf(childAt(point));
-    return item < 0 ? std::nullopt : std::optional(static_cast<int>(item));
+    return index_in(items, childAt(point));
 }
 
 /// A slot that the question does not use takes drops like any other.
@@ -150,7 +214,7 @@ std::optional<int> VlxForm::target_at(QPoint point) const
 {
     for (int target = 0; target < max_targets; ++target) {
         const bool is_text = target < std::ssize(question.targets) && question.targets[target].picture.isEmpty();
-        if (drop_area(target).contains(point) || (!is_text && target_picture(target).contains(point)))
+        if (at(drop_area(target)).contains(point) || (!is_text && at(target_picture(target)).contains(point)))
             return target;
     }
     return {};
@@ -166,7 +230,7 @@ std::optional<int> VlxForm::target_for(const Drag& held, QPoint pointer) const
 bool VlxForm::refuses_drop(QPoint point) const
 {
     for (int target = 0; target < max_targets; ++target) {
-        if (target_number(target).contains(point))
+        if (at(target_number(target)).contains(point))
             return true;
     }
     for (const QLabel* other : items) {
@@ -181,6 +245,7 @@ void VlxForm::mousePressEvent(QMouseEvent* event)
     const auto item = item_at(event->pos());
     if (!item || drag)
         return;
+    let_go({});
     drag = Drag{*item, event->pos() - items[*item]->pos(), items[*item]->pos()};
     items[*item]->raise();
     show_as_placed(*item, false);
@@ -199,20 +264,85 @@ void VlxForm::mouseReleaseEvent(QMouseEvent* event)
     if (!drag)
         return;
     const Drag dropped = *drag;
+    drag.reset();
     const bool only_clicked =
         (event->pos() - dropped.grab - dropped.origin).manhattanLength() < QApplication::startDragDistance();
     const auto target = only_clicked ? placements[dropped.item] : target_for(dropped, event->pos());
     if (target || !refuses_drop(event->pos())) {
-        placements[dropped.item] = target;
-        items[dropped.item]->move(within_window(event->pos() - dropped.grab, items[dropped.item]->size()));
+        put(dropped.item, target, event->pos() - dropped.grab);
     } else {
         items[dropped.item]->move(dropped.origin);
+        show_as_placed(dropped.item, placements[dropped.item].has_value());
     }
-    if (target)
-        arrange_on(*target);
-    show_as_placed(dropped.item, placements[dropped.item].has_value());
-    drag.reset();
     highlight({});
+}
+
+/// Space or Enter picks up the item in focus and puts it on the target in focus; the arrows go round the items or the
+/// targets; Escape keeps a picked-up item where it was, and Delete takes an item back to its place in Column A.
+void VlxForm::keyPressEvent(QKeyEvent* event)
+{
+    const auto item = index_in(items, focusWidget());
+    const auto target = index_in(targets, focusWidget());
+    if (!item && !target) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    const QList<QLabel*>& group = item ? items : targets;
+    const int index = item ? *item : *target;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->isAutoRepeat())
+            break;
+        if (item)
+            pick_up(*item);
+        else if (held)
+            let_go(target);
+        break;
+    case Qt::Key_Escape:
+        let_go({});
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        if (item)
+            put(*item, {}, home(*item));
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        group[(index + group.size() - 1) % group.size()]->setFocus(Qt::OtherFocusReason);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        group[(index + 1) % group.size()]->setFocus(Qt::OtherFocusReason);
+        break;
+    default:
+        Form::keyPressEvent(event);
+    }
+}
+
+void VlxForm::pick_up(int item)
+{
+    if (targets.isEmpty())
+        return;
+    held = item;
+    items[item]->raise();
+    hint->setText(holding_hint);
+    const int on = placements[item].value_or(0);
+    targets[on < targets.size() ? on : 0]->setFocus(Qt::OtherFocusReason);
+}
+
+/// Puts the item picked up on the target, as a drop there would, or with none keeps it where it was.
+void VlxForm::let_go(std::optional<int> target)
+{
+    const auto item = std::exchange(held, std::nullopt);
+    if (!item)
+        return;
+    hint->setText(idle_hint);
+    highlight({});
+    if (target)
+        put(*item, target, at(target_text(*target)).topLeft());
+    items[*item]->setFocus(Qt::OtherFocusReason);
 }
 
 /// An item dropped near an edge stays whole in sight, so that it can still be read and picked up.
@@ -220,6 +350,21 @@ QPoint VlxForm::within_window(QPoint place, QSize item) const
 {
     return {std::clamp(place.x(), 0, std::max(0, width() - item.width())),
             std::clamp(place.y(), 0, std::max(0, height() - item.height()))};
+}
+
+QPoint VlxForm::home(int item) const
+{
+    return at(question.items[item].picture.isEmpty() ? item_text(item) : item_picture(item)).topLeft();
+}
+
+/// Where an item comes to rest decides where it counts, whether the mouse or the keyboard put it there.
+void VlxForm::put(int item, std::optional<int> target, QPoint place)
+{
+    placements[item] = target;
+    items[item]->move(within_window(place, items[item]->size()));
+    if (target)
+        arrange_on(*target);
+    show_as_placed(item, target.has_value());
 }
 
 void VlxForm::highlight(std::optional<int> target)
@@ -246,29 +391,42 @@ void VlxForm::arrange_on(int target)
             texts << items[item];
             height_needed += items[item]->height() + 1;
         } else {
-            items[item]->move(target_picture(target).topLeft());
+            items[item]->move(at(target_picture(target)).topLeft());
         }
     }
-    const int limit = target + 1 < max_targets ? target_text(target + 1).top() - 2 : height();
-    int top = std::min(target_text(target).bottom() + 1, limit - height_needed);
-    for (QLabel* text : texts) {
-        text->move(target_text(target).left(), top);
-        top += text->height() + 1;
+    const QRect text = at(target_text(target));
+    const int limit = target + 1 < max_targets ? at(target_text(target + 1)).top() - 2 : height();
+    int top = std::min(text.bottom() + 1, limit - height_needed);
+    for (QLabel* placed : texts) {
+        placed->move(text.left(), top);
+        top += placed->height() + 1;
     }
 }
 
 void VlxForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    painter.save();
+    painter.scale(zoom, zoom);
     painter.drawPixmap(0, 0, background);
+    painter.restore();
     painter.setPen(deep_blue);
-    painter.drawLine(twips(960), twips(480), twips(6120), twips(480));
-    painter.drawLine(twips(960), twips(7680), twips(6000), twips(7680));
-    painter.drawLine(twips(3480), twips(120), twips(3480), twips(7680));
+    painter.drawLine(at(twips(960)), at(twips(480)), at(twips(6120)), at(twips(480)));
+    painter.drawLine(at(twips(960)), at(twips(7680)), at(twips(6000)), at(twips(7680)));
+    painter.drawLine(at(twips(3480)), at(twips(120)), at(twips(3480)), at(twips(7680)));
     for (int target = 0; target < std::ssize(question.targets); ++target)
-        painter.fillRect(target_text(target).adjusted(-3, -3, 3, 0), form_blue.lighter(125));
+        painter.fillRect(at(target_text(target)).adjusted(-3, -3, 3, 0), form_blue.lighter(125));
     if (highlighted) {
         painter.setPen(QPen(deep_blue, 3));
-        painter.drawRect(target_frame(*highlighted));
+        painter.drawRect(at(target_frame(*highlighted)));
     }
+    // The focus ring lies around the control, and a picked-up item keeps a dashed one.
+    const auto ring = [&](const QWidget* control, Qt::PenStyle style) {
+        painter.setPen(QPen(focus_yellow, 3, style));
+        painter.drawRect(control->geometry().adjusted(-3, -3, 2, 2));
+    };
+    if (held)
+        ring(items[*held], Qt::DashLine);
+    if (index_in(items, focusWidget()) || index_in(targets, focusWidget()))
+        ring(focusWidget(), Qt::SolidLine);
 }

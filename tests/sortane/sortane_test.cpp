@@ -1,6 +1,7 @@
 #include "sortane/windows/VlxForm.h"
 #include "tests/support/running_app.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -20,6 +21,17 @@ struct Sortane : testing::Test {
         QTest::mousePress(&*form, Qt::LeftButton, {}, form->findChild<QLabel*>(item)->geometry().center());
         QTest::mouseRelease(&*form, Qt::LeftButton, {}, to);
     }
+
+    /// Keys as the user types them, into the control that has the focus.
+    void type(std::initializer_list<Qt::Key> keys)
+    {
+        form->activateWindow(); // There is no window manager to do it.
+        QApplication::processEvents();
+        for (const Qt::Key key : keys)
+            QTest::keyClick(form->windowHandle(), key);
+    }
+
+    QString focused() const { return form->focusWidget() ? form->focusWidget()->objectName() : "nothing"; }
 
     QString verdict()
     {
@@ -114,4 +126,57 @@ TEST_F(Sortane, APictureComesFromTheProgramFolderOnly)
     const item_record question = load_question("./", "1Q1").question;
     EXPECT_EQ(question.picture_name, "hub.gif");
     EXPECT_EQ(question.background, "./hub.gif");
+}
+
+TEST_F(Sortane, AWindowTooLargeForTheScreenShrinksAndStillGradesExactly)
+{
+    const QSize room(420, 330);
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop, room);
+    form->show();
+    EXPECT_LE(form->width(), room.width());
+    EXPECT_LE(form->height(), room.height());
+    for (const QWidget* control : form->findChildren<QWidget*>())
+        EXPECT_TRUE(form->rect().contains(control->geometry())) << control->objectName().toStdString();
+
+    const auto middle = [&](const char* name) { return form->findChild<QLabel*>(name)->geometry().center(); };
+    drag("Label5_0", middle("Image2_1"));
+    drag("Image1_1", middle("Label1_0"));
+    EXPECT_EQ(verdict(), "Success");
+    drag("Label5_0", middle("Label1_0"));
+    EXPECT_EQ(verdict(), "Failure");
+}
+
+TEST_F(Sortane, ItemsArePlacedAndTakenBackByKeyboardAlone)
+{
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop);
+    form->show();
+    QLabel* hint = form->findChild<QLabel*>("hint");
+    const QString idle_hint = hint->text();
+    EXPECT_EQ(focused(), "cmdnext") << "Enter still hands the answer in";
+    type({Qt::Key_Tab});
+    EXPECT_EQ(focused(), "Label5_0");
+    type({Qt::Key_Space});
+    EXPECT_EQ(focused(), "Label1_0") << "a held item goes to the targets";
+    EXPECT_NE(hint->text(), idle_hint);
+    type({Qt::Key_Down, Qt::Key_Space});
+    EXPECT_EQ(focused(), "Label5_0");
+    EXPECT_EQ(hint->text(), idle_hint);
+    type({Qt::Key_Tab, Qt::Key_Return, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return});
+    EXPECT_EQ(focused(), "Image1_1");
+    EXPECT_EQ(verdict(), "Success");
+
+    form->show();
+    type({Qt::Key_Space, Qt::Key_Up, Qt::Key_Escape}); // Escape keeps the item where it was.
+    EXPECT_EQ(focused(), "Image1_1");
+    EXPECT_EQ(verdict(), "Success");
+    form->show();
+    type({Qt::Key_Delete});
+    EXPECT_EQ(verdict(), "Failure");
+
+    const struct {
+        const char *control, *name;
+    } names[] = {
+        {"Label5_0", "Text"}, {"Image1_1", "hub"}, {"Label1_0", "1. Use .gif files here"}, {"Image2_1", "2. hub"}};
+    for (const auto& [control, name] : names)
+        EXPECT_EQ(form->findChild<QLabel*>(control)->accessibleName(), name);
 }
