@@ -163,6 +163,7 @@ void VlxForm::make_items()
         }
         label->setCursor(Qt::OpenHandCursor);
         label->setAccessibleName(spoken(entry));
+        label->installEventFilter(this);
         items << label;
         show_as_placed(item++, false);
     }
@@ -264,17 +265,38 @@ void VlxForm::mouseReleaseEvent(QMouseEvent* event)
     if (!drag)
         return;
     const Drag dropped = *drag;
-    drag.reset();
     const bool only_clicked =
         (event->pos() - dropped.grab - dropped.origin).manhattanLength() < QApplication::startDragDistance();
     const auto target = only_clicked ? placements[dropped.item] : target_for(dropped, event->pos());
-    if (target || !refuses_drop(event->pos())) {
+    const bool refused = !target && refuses_drop(event->pos());
+    drag.reset();
+    if (!refused) {
         put(dropped.item, target, event->pos() - dropped.grab);
     } else {
         items[dropped.item]->move(dropped.origin);
         show_as_placed(dropped.item, placements[dropped.item].has_value());
     }
     highlight({});
+}
+
+/// An item that takes the focus keeps the mouse to itself after a press, so the window takes its presses in hand.
+bool VlxForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* item = qobject_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    if (!index_in(items, item) ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+        return Form::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    QMouseEvent on_window(type, item->mapTo(this, mouse->position()), mouse->globalPosition(), mouse->button(),
+                          mouse->buttons(), mouse->modifiers());
+    if (type == QEvent::MouseButtonPress)
+        mousePressEvent(&on_window);
+    else if (type == QEvent::MouseMove)
+        mouseMoveEvent(&on_window);
+    else
+        mouseReleaseEvent(&on_window);
+    return true;
 }
 
 /// Space or Enter picks up the item in focus and puts it on the target in focus; the arrows go round the items or the
