@@ -86,8 +86,7 @@ std::optional<int> index_in(const QList<QLabel*>& controls, const QWidget* contr
 } // namespace
 
 VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop, QSize room)
-    : Form("VlxForm"), question(std::move(question)), zoom(zoom_for(room)),
-      background(this->question.background)
+    : Form("VlxForm"), question(std::move(question)), zoom(zoom_for(room)), background(this->question.background)
 {
     setWindowTitle("Drag and Drop Question Engine");
     setWindowFlag(Qt::Dialog);
