@@ -1,4 +1,5 @@
 #include "platform/companion.h"
+#include "platform/process_lock.h"
 #include "tests/support/running_app.h"
 
 #include <csignal>
@@ -204,6 +205,24 @@ TEST_F(Companions, AStaleAnswerThatCannotBeRemovedNeverGrades)
     }
     EXPECT_EQ(grade_of(2), AnswerState::wrong);
     EXPECT_FALSE(QFile::exists("arguments")) << "nothing is started that could not hand its answer in";
+}
+
+TEST_F(Companions, ATaskThatAnotherCopyHeldCanBeLaunchedOnceItIsLetGo)
+{
+    stand_in_for("Sortane");
+    auto other_copy = std::make_unique<ProcessLock>(sandbox.app_path() + "exchange.lock");
+    ASSERT_FALSE(other_copy->take());
+    start_with_items("xxxdnd");
+    click("cmd_buttons3");
+    EXPECT_THAT(desktop.messages, ElementsAre(Has("Another copy"), Has("Another copy")));
+    EXPECT_FALSE(QTest::qWaitFor([] { return QFile::exists("arguments"); }, 500));
+
+    other_copy.reset();
+    click("cmd_buttons3");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("arguments"); }, 30'000));
+    click("cmd_buttons0");
+    EXPECT_EQ(grade_of(2), AnswerState::right);
+    EXPECT_EQ(desktop.messages.size(), 2) << "the next item is this copy's at once";
 }
 
 /// Two copies of the test on one program folder: A opens a task, and B comes to one while A's is open.
