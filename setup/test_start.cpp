@@ -102,10 +102,14 @@ int most_questions(const TestHeader& header, QuizChoice choice)
 
 QString normalised_name(const QString& typed)
 {
-    QString name = typed;
-    for (QChar& character : name) {
-        const QChar capital = character.toUpper();
-        character = (capital >= 'A' && capital <= 'Z') || (capital >= '0' && capital <= '9') ? capital : QChar(' ');
+    QString name;
+    // Composed first, so that an accent typed as a mark of its own gives the same name as one typed with its letter.
+    for (const uint character : typed.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const bool kept = QChar::isLetterOrNumber(character) || QChar::isMark(character);
+        const QString next = QStringView(QChar::fromUcs4(kept ? QChar::toUpper(character) : U' ')).toString();
+        if ((name + next).toUtf8().size() > most_name_bytes)
+            break;
+        name += next;
     }
     return name.trimmed().isEmpty() ? "STUDENT" : name;
 }

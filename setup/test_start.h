@@ -56,7 +56,11 @@ QStringList category_list(const TestHeader& header);
 /// The most questions that a quiz of this choice can ask.
 int most_questions(const TestHeader& header, QuizChoice choice);
 
-/// The name as it goes into file names: capitals, digits and blanks only, so it cannot reach outside the folder.
+/// With the rest of the name of the history file, this leaves room below what a file name may have, 255 bytes.
+constexpr int most_name_bytes = 200;
+
+/// The name as it goes into file names: the letters of every script in capitals, digits and blanks only, so it cannot
+/// reach outside the folder. A name of A to Z, digits and blanks keeps the files that it has always had.
 QString normalised_name(const QString& typed);
 
 /// Decides which questions are asked in which order, each of them not yet answered.

@@ -111,12 +111,25 @@ TEST(Results, PercentagesAreWholeNumberArithmetic)
     EXPECT_EQ(percentage(0, 0), 0);
 }
 
-TEST(StudentName, IsSafeInAFileName)
+TEST(StudentName, IsSafeInAFileNameAndKeepsTheLettersOfEveryScript)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"o'brien", "O BRIEN"}, {"Zoë", "ZO "}, {" ann ", " ANN "}, {" ?", "STUDENT"}, {"../x", "   X"}};
+    const std::pair<const char*, const char*> cases[] = {{"o'brien", "O BRIEN"},
+                                                         {" ann ", " ANN "},
+                                                         {" ?", "STUDENT"},
+                                                         {"../x", "   X"},
+                                                         {"..", "STUDENT"},
+                                                         {"Ann-Kim_2", "ANN KIM 2"},
+                                                         {"a.b\\c", "A B C"},
+                                                         {"Иван", "ИВАН"},
+                                                         {"李明", "李明"},
+                                                         {"Zoë", "ZOË"},
+                                                         {"Zoé", "ZOÉ"},
+                                                         {"Zoe\u0308", "ZOË"},
+                                                         {"\U0001F600", "STUDENT"},
+                                                         {"\U00010428", "\U00010400"}};
     for (const auto& [typed, name] : cases)
-        EXPECT_EQ(normalised_name(typed), name);
+        EXPECT_EQ(normalised_name(QString::fromUtf8(typed)), QString::fromUtf8(name)) << typed;
+    EXPECT_EQ(normalised_name(QString(100, u'李')).toUtf8().size(), most_name_bytes / 3 * 3);
 }
 
 TEST(Minutes, StepFromTheNumberShown)
