@@ -29,20 +29,48 @@ double pss_mib(qint64 process)
     return QRegularExpression(R"(Pss: +(\d+))").match(rollup).captured(1).toDouble() / 1024;
 }
 
+/// A dialog of that many fields beside Velmira: 20 are the most that it shows, and 6,000 make about 350 KB.
+void make_dialog(int fields)
+{
+    QByteArray text = "[Dialog]\r\nTitle=Fields\r\n";
+    for (int field = 1; field <= fields; ++field)
+        text += QString("[Field%1]\r\nLabel=%1:\r\nChoices=a|b\r\nStart=a\r\nExpected=b\r\n").arg(field).toUtf8();
+    put(QString(PROGRAM_FOLDER "Sims/bench%1.sim").arg(fields), text);
+}
+
+/// A router task of about that many bytes in the current folder: 16 KB are the most that Calvent shows.
+void make_router_task(qsizetype bytes)
+{
+    const QByteArray line = "Configure the <b>router</b> as the task says, and then close this window.<br>\r\n";
+    put("sim.txt", line.repeated(bytes / line.size()));
+}
+
+struct Launch {
+    QString program;
+    QStringList arguments;
+    QString window; ///< What Qt's painting log says when the first window has gone to the screen.
+    std::function<void()> prepare = [] {};
+    QString made_file = {}; ///< Beside the program, so it is removed afterwards.
+};
+
+const char* const named_window = "Flushing.*name *= *\"%1\"";
+const char* const message_box = "Flushing.*of QMessageBox";
+
 /// Until Qt reports that the window's first painting has gone to the screen.
-void start(benchmark::State& timing, const char* program, const char* window)
+void start(benchmark::State& timing, const Launch& launch)
 {
     const Sandbox sandbox;
+    launch.prepare();
     for ([[maybe_unused]] auto round : timing) {
         QProcess process;
         process.setEnvironment(QProcess::systemEnvironment() << "QT_LOGGING_RULES=qt.widgets.painting=true");
         process.setReadChannel(QProcess::StandardError);
-        const QRegularExpression painted(QString("Flushing.*name *= *\"%1\"").arg(window));
+        const QRegularExpression painted(launch.window);
         const auto started = Stopwatch::now();
-        process.start(program, {"70160"});
+        process.start(launch.program, launch.arguments);
         for (QString log; !log.contains(painted); log += process.readAll()) {
             if (!process.waitForReadyRead())
-                qFatal("%s showed no window", program);
+                qFatal("%s showed no window", qPrintable(launch.program));
         }
         timing.SetIterationTime(seconds_since(started));
         QTest::qWait(200);
@@ -50,6 +78,8 @@ void start(benchmark::State& timing, const char* program, const char* window)
         process.kill();
         process.waitForFinished();
     }
+    if (!launch.made_file.isEmpty())
+        QFile::remove(launch.made_file);
 }
 
 void start_all_questions(RunningApp& app, const char* test_id)
@@ -124,8 +154,37 @@ void as_medians(benchmark::internal::Benchmark* measure)
 
 } // namespace
 
-BENCHMARK_CAPTURE(start, empty_window, EMPTY_WINDOW, "Empty")->Apply(as_medians)->Iterations(1);
-BENCHMARK_CAPTURE(start, 70160, PROGRAM_FOLDER "standard", "Welcome")->Apply(as_medians)->Iterations(1);
+BENCHMARK_CAPTURE(start, empty_window, {EMPTY_WINDOW, {"70160"}, QString(named_window).arg("Empty")})
+    ->Apply(as_medians)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(start, 70160, {PROGRAM_FOLDER "standard", {"70160"}, QString(named_window).arg("Welcome")})
+    ->Apply(as_medians)
+    ->Iterations(1);
+// The largest files that the companions take, and far larger ones, which they refuse.
+BENCHMARK_CAPTURE(start, velmira_20_fields,
+                  {PROGRAM_FOLDER "Sims/Velmira",
+                   {"bench20.sim"},
+                   QString(named_window).arg("Velmira"),
+                   [] { make_dialog(20); },
+                   PROGRAM_FOLDER "Sims/bench20.sim"})
+    ->Apply(as_medians)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(start, velmira_6000_fields,
+                  {PROGRAM_FOLDER "Sims/Velmira",
+                   {"bench6000.sim"},
+                   message_box,
+                   [] { make_dialog(6000); },
+                   PROGRAM_FOLDER "Sims/bench6000.sim"})
+    ->Apply(as_medians)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(
+    start, calvent_16_KB,
+    {PROGRAM_FOLDER "Calvent", {}, QString(named_window).arg("Calvent"), [] { make_router_task(16 << 10); }})
+    ->Apply(as_medians)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(start, calvent_5_MB, {PROGRAM_FOLDER "Calvent", {}, message_box, [] { make_router_task(5 << 20); }})
+    ->Apply(as_medians)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(bare_browser, 70160, "70160")->Apply(as_medians)->Iterations(pages);
 BENCHMARK_CAPTURE(next_page, 70160, "70160")->Apply(as_medians)->Iterations(pages);
 BENCHMARK_CAPTURE(next_page, 70051, "70051")->Apply(as_medians)->Iterations(pages);
