@@ -92,9 +92,11 @@ void feed_settings(const QByteArray& bytes)
     QDir().mkpath(folder);
     {
         QFile file(folder + "rarodaraz.ini");
-        require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), "the settings can be put");
+        require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush(),
+                "the settings can be put");
         // QSettings keeps the files that it has read, and takes one for new only if its time or size differs.
-        file.setFileTime(QDateTime::fromSecsSinceEpoch(++inputs * 60), QFileDevice::FileModificationTime);
+        require(file.setFileTime(QDateTime::fromSecsSinceEpoch(++inputs * 60), QFileDevice::FileModificationTime),
+                "the settings are dated");
     }
 
     // These keys are saved below.
