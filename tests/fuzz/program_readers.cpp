@@ -11,6 +11,7 @@
 #include "setup/test_start.h"
 #include "setup/update_check.h"
 #include "simulators/dialog_task.h"
+#include "simulators/router.h"
 #include "sortane/dnd_question.h"
 #include "tests/fuzz/readers.h"
 
@@ -209,6 +210,7 @@ void feed_command_line(const QByteArray& bytes)
         require(inside(folder + name + ".ini", folder), "a drag-and-drop task comes from the program folder");
     if (!load_dialog_task(folder + "Sims/", name).failure)
         require(inside(folder + "Sims/" + name, folder + "Sims"), "a dialog task comes from its folder");
+    std::ignore = router_for_lab(name);
 }
 
 /// The typed name as it goes into file names.
