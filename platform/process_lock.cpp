@@ -32,14 +32,13 @@ MaybeFailure ProcessLock::take(std::chrono::milliseconds patience)
     if (is_held())
         return {};
     const QByteArray name = QFile::encodeName(path);
-    int file = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) {
-        const int number = errno;
-        file =
-            open(name.constData(), O_RDONLY | O_CLOEXEC); // One that exists can be locked in a folder that is not ours.
-        if (file < 0)
-            return failure_of(number, path);
-    }
+    int file = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int number = errno;
+    // One that exists can be locked in a folder that is not ours. A link is no lock of ours.
+    if (file < 0 && number != ELOOP)
+        file = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file < 0)
+        return failure_of(number, path);
 
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (flock(file, LOCK_EX | LOCK_NB) != 0) {

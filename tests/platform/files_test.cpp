@@ -62,6 +62,10 @@ TEST(ProcessLock, IsHeldByOneProcessUntilItEndsHoweverItEnds)
     EXPECT_FALSE(lock.take()) << "taken twice";
     EXPECT_TRUE(ProcessLock("file.lock").take()) << "another holder in the same process";
 
+    put("elsewhere", "mine");
+    QFile::link("elsewhere", "link.lock");
+    EXPECT_TRUE(ProcessLock("link.lock").take()) << "a link is no lock";
+
     const MaybeFailure nowhere = ProcessLock("/proc/file.lock").take();
     ASSERT_TRUE(nowhere);
     EXPECT_NE(nowhere->number, ProcessLock::held_elsewhere);

@@ -45,7 +45,8 @@ Sandbox::Sandbox() : earlier_folder(QDir::currentPath())
         QDir().mkpath(app_path() + folder);
     for (QDirIterator file(shipped.path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
         // Left there by a real run. Writing through a link to one would change the real thing.
-        if (const QString path = file.next(); file.fileName() != "OUT.ini" && file.fileName() != "Version.txt")
+        if (const QString path = file.next();
+            !QStringList{"OUT.ini", "Version.txt", "exchange.lock"}.contains(file.fileName()))
             QFile::link(path, app_path() + shipped.relativeFilePath(path));
     }
     QDir(root.path()).mkdir("user");
