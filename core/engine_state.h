@@ -62,6 +62,8 @@ struct Branding {
 struct Paths {
     QString app_path; ///< The program folder, with a trailing separator.
     QString data_dir; ///< Its folder of pictures and exhibits, likewise.
+    /// The user's own folder, likewise: results, score histories, the logs, and the router task's files.
+    QString user_dir;
     QString site; ///< The maker's web site, without a trailing slash.
 };
 

@@ -2,11 +2,11 @@
 
 #include "platform/files.h"
 
-void log_error(const QDateTime& when, Origin origin, const Failure& failure)
+void log_error(const QString& folder, const QDateTime& when, Origin origin, const Failure& failure)
 {
     const QByteArray line = (when.toString("yyyy-MM-dd HH:mm:ss") + " - " + origin.procedure + "() - " + origin.source +
                              QString::number(failure.number) + " - " + failure.description + " - \r\n")
                                 .toUtf8();
-    if (append_to_file("error.log", line))
+    if (append_to_file(folder + "error.log", line))
         qWarning("%s", line.trimmed().constData());
 }

@@ -10,5 +10,5 @@ struct Origin {
     const char* source;
 };
 
-/// Appends a line to "error.log" in the current folder; to standard error if that cannot be written.
-void log_error(const QDateTime& when, Origin origin, const Failure& failure);
+/// Appends a line to "error.log" in `folder`; to standard error if that cannot be written.
+void log_error(const QString& folder, const QDateTime& when, Origin origin, const Failure& failure);

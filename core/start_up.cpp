@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace {
 
@@ -38,7 +39,10 @@ Branding read_branding(const QString& app_path)
 
 Paths paths_in(const QString& program_folder)
 {
-    return {.app_path = program_folder, .data_dir = program_folder + "standard.dat/", .site = KAVLO_SITE};
+    return {.app_path = program_folder,
+            .data_dir = program_folder + "standard.dat/",
+            .user_dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/kavlo/",
+            .site = KAVLO_SITE};
 }
 
 bool start_up(EngineState& state)
@@ -68,13 +72,15 @@ QString logo_file(const EngineState& state)
     return state.paths.app_path + (is_rvk_edition(state.branding) ? "rvkwebpick.jpg" : "oemsplash.gif");
 }
 
-MaybeFailure probe_current_folder()
+MaybeFailure probe_user_folder(const QString& user_dir)
 {
     // The mark is left once. Each later start only tries a file, since one that reached the disk would slow it.
     constexpr const char* mark = "This folder can be written.\r\n";
-    if (MaybeFailure failure = try_new_file_in(QDir::currentPath(), mark))
+    QDir().mkpath(user_dir);
+    if (MaybeFailure failure = try_new_file_in(user_dir, mark))
         return failure;
-    return QFile::exists("file.wrt") ? MaybeFailure{} : write_file("file.wrt", mark);
+    const QString probe = user_dir + "file.wrt";
+    return QFile::exists(probe) ? MaybeFailure{} : write_file(probe, mark);
 }
 
 MaybeFailure record_usage_dates(const QString& test_id, QDate today)

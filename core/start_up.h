@@ -3,6 +3,7 @@
 #include "core/engine_state.h"
 #include "platform/failure.h"
 
+/// The user's folder is the same for every start, wherever the program is started from.
 Paths paths_in(const QString& program_folder);
 
 /// Loads the test, deals its questions round into the quizzes A to D and finds out whose edition this is.
@@ -13,7 +14,8 @@ bool start_up(EngineState& state);
 bool is_rvk_edition(const Branding& branding);
 QString logo_file(const EngineState& state);
 
-/// Finds out before a quiz, rather than after it, that results cannot be kept in the current folder.
-[[nodiscard]] MaybeFailure probe_current_folder();
+/// Makes the user's folder if it is missing, and finds out before a quiz, rather than after it, that results cannot
+/// be kept there.
+[[nodiscard]] MaybeFailure probe_user_folder(const QString& user_dir);
 
 [[nodiscard]] MaybeFailure record_usage_dates(const QString& test_id, QDate today);

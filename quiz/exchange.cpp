@@ -36,10 +36,12 @@ MaybeFailure write_router_task(const question_record& question, const Paths& pat
             expected_state += as_line(line.trimmed());
     }
 
-    return first_of({remove_file(paths.app_path + sim_showme_file), remove_file(sim_showme_file),
-                     write_file(sim_question_file, as_line(question.stem)),
-                     question.clue.isEmpty() ? MaybeFailure() : write_file(sim_showme_file, as_line(question.clue)),
-                     write_file(sim_answers_file, expected_state)});
+    const QString& folder = paths.user_dir;
+    return first_of(
+        {remove_file(paths.app_path + sim_showme_file), remove_file(folder + sim_showme_file),
+         write_file(folder + sim_question_file, as_line(question.stem)),
+         question.clue.isEmpty() ? MaybeFailure() : write_file(folder + sim_showme_file, as_line(question.clue)),
+         write_file(folder + sim_answers_file, expected_state)});
 }
 
 std::optional<QDateTime> written_at(const QString& path)
@@ -114,16 +116,17 @@ std::optional<Launch> launch_for(const question_record& question, const QString&
     const auto kind = special_kind(question);
 
     if (kind == AnswerKind::Drag_Drop)
-        return Launch{program("Sortane"), {key}, "launch_dnd"};
+        return Launch{program("Sortane"), {key}, paths.user_dir, "launch_dnd"};
     if (kind == AnswerKind::MS_Sim)
-        return Launch{program("Sims/Velmira"), {key}, "launch_MSsim"};
+        return Launch{program("Sims/Velmira"), {key}, paths.user_dir, "launch_MSsim"};
     if (kind == AnswerKind::MS_Sim2)
-        return Launch{program("Orbesk"), {key + ".dnd"}, "launch_MSsim"};
+        return Launch{program("Orbesk"), {key + ".dnd"}, paths.user_dir, "launch_MSsim"};
     if (kind == AnswerKind::WinSim) {
         const QStringList words = QProcess::splitCommand(task);
-        return Launch{program(words.value(0)), words.mid(1), "launch_MSsim"};
+        return Launch{program(words.value(0)), words.mid(1), paths.user_dir, "launch_MSsim"};
     }
     if (kind == AnswerKind::Sim && !is_text_exhibit(task))
-        return Launch{program("Calvent"), task.isEmpty() ? QStringList() : QStringList(task), "launch_simulation"};
+        return Launch{program("Calvent"), task.isEmpty() ? QStringList() : QStringList(task), paths.user_dir,
+                      "launch_simulation"};
     return {};
 }

@@ -32,7 +32,7 @@ public:
     CompanionTask(question_record question, const Paths& paths);
 
     /// Takes the exchange unless another copy holds it, and prepares it once: removes what an earlier item left behind,
-    /// and writes a router task into the current folder, where its simulator will look. Every step is tried and the
+    /// and writes a router task into the user's folder, where its simulator will look. Every step is tried and the
     /// first failure returned. An answer file that cannot be removed breaks the task. Until the exchange is ours and
     /// prepared, each call tries again.
     [[nodiscard]] Claimed claim();
@@ -61,6 +61,7 @@ private:
 struct Launch {
     QString program;
     QStringList arguments;
+    QString folder; ///< Where it runs: the router console finds its task in the folder that it is started in.
     const char* log_label;
 };
 

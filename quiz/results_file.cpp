@@ -21,12 +21,12 @@ FileContents read_results(const EngineState& state)
 
 QString results_file(const EngineState& state)
 {
-    return state.header.part_number + '.' + state.quiz.student_name + ".results";
+    return state.paths.user_dir + state.header.part_number + '.' + state.quiz.student_name + ".results";
 }
 
-QString results_lock()
+QString results_lock(const Paths& paths)
 {
-    return "results.lock";
+    return paths.user_dir + "results.lock";
 }
 
 std::vector<bool> parse_results(const QByteArray& text)

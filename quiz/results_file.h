@@ -1,6 +1,6 @@
 #pragma once
 
-// The results file keeps the last outcome of every question, for one student and test, in the current folder.
+// The results file keeps the last outcome of every question, for one student and test, in the user's folder.
 
 #include "core/engine_state.h"
 #include "platform/failure.h"
@@ -11,7 +11,7 @@ QString results_file(const EngineState& state);
 
 /// The lock beside the results files and the score histories, which a copy of the program holds while it changes them,
 /// and how long a copy waits for another to let it go.
-QString results_lock();
+QString results_lock(const Paths& paths);
 inline constexpr std::chrono::seconds results_lock_patience{10};
 
 /// Line k gives entry k. Whatever a damaged line holds, it counts as missed only if it begins with the number 1.

@@ -10,7 +10,7 @@ QuizEndFailures finish_quiz(const EngineState& state, QuizEnd end, const QDateTi
     const QuizResults results = results_of(state);
     QuizEndFailures failures;
     if (end == QuizEnd::normal) {
-        ProcessLock lock(results_lock());
+        ProcessLock lock(results_lock(state.paths));
         if (const MaybeFailure busy = lock.take(results_lock_patience)) {
             failures.results_file = failures.history = busy;
         } else {

@@ -82,5 +82,5 @@ MaybeFailure write_testing_log(const EngineState& state, const QuizResults& resu
     lines << "Correct Questions";
     for (const ListedQuestion& right : list_questions(state, AnswerState::right))
         lines << number_line(right.row);
-    return write_file("testing.log", (lines.join("\r\n") + "\r\n").toUtf8());
+    return write_file(state.paths.user_dir + "testing.log", (lines.join("\r\n") + "\r\n").toUtf8());
 }

@@ -34,5 +34,5 @@ struct ListedQuestion {
 /// The quiz's questions in asking order: those in one answer state, or all.
 std::vector<ListedQuestion> list_questions(const EngineState& state, std::optional<AnswerState> only);
 
-/// "testing.log" in the current folder, for whoever has to look into a student's report.
+/// "testing.log" in the user's folder, for whoever has to look into a student's report.
 [[nodiscard]] MaybeFailure write_testing_log(const EngineState& state, const QuizResults& results);

@@ -55,7 +55,7 @@ QString entry_line(QuizChoice choice, const QuizResults& results, const QDateTim
 
 QString history_file(const EngineState& state)
 {
-    return "history." + state.header.test_id + '.' + state.quiz.student_name.trimmed() + ".htm";
+    return state.paths.user_dir + "history." + state.header.test_id + '.' + state.quiz.student_name.trimmed() + ".htm";
 }
 
 MaybeFailure save_history(const EngineState& state, const QuizResults& results, const QDateTime& now)
@@ -65,7 +65,7 @@ MaybeFailure save_history(const EngineState& state, const QuizResults& results, 
     if (before.failure)
         return before.failure;
     // The copy is a way back for the user. The new page is built in memory and does not depend on it.
-    std::ignore = write_file("temp.hist", before.bytes);
+    std::ignore = write_file(state.paths.user_dir + "temp.hist", before.bytes);
 
     QByteArray page = before.bytes.endsWith('\n') ? before.bytes : before.bytes + "\r\n";
     page.insert(page.indexOf('\n') + 1, as_page_line(entry_line(state.quiz.quiz_choice, results, now)));
@@ -74,7 +74,7 @@ MaybeFailure save_history(const EngineState& state, const QuizResults& results, 
 
 MaybeFailure reset_user_history(const EngineState& state)
 {
-    ProcessLock lock(results_lock());
+    ProcessLock lock(results_lock(state.paths));
     if (MaybeFailure busy = lock.take(results_lock_patience))
         return busy;
     const MaybeFailure results = remove_file(results_file(state));

@@ -102,8 +102,8 @@ bool run_start_up(const Session& session)
     } else if (!session.state.study_saver_mode) {
         constexpr Origin origin{"Welcome form load", "Welcome"};
         session.log(record_usage_dates(session.state.header.test_id, session.now().date()), origin);
-        session.check(probe_current_folder(), nullptr,
-                      "The folder " + QDir::toNativeSeparators(QDir::currentPath()) +
+        session.check(probe_user_folder(session.state.paths.user_dir), nullptr,
+                      "The folder " + QDir::toNativeSeparators(QDir::cleanPath(session.state.paths.user_dir)) +
                           " cannot be written. You can take quizzes, but your results and your score history will "
                           "not be saved.",
                       origin);

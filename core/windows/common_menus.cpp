@@ -37,8 +37,10 @@ void add_help_menu(QMenuBar* bar, QWidget* window, const Session& session)
 {
     QMenu* menu = add_menu(bar, "menu_help", "&Help");
     add_item(menu, "menu_contents", "&Contents", [window, &session] {
+        const Paths& paths = session.state.paths;
         const QString help_file = "help.htm";
-        session.open_file(window, QFile::exists(help_file) ? help_file : session.state.paths.app_path + help_file);
+        session.open_file(window, QFile::exists(paths.user_dir + help_file) ? paths.user_dir + help_file
+                                                                            : paths.app_path + help_file);
     });
     add_item(menu, "menu_about", "&About", [window, &session] { (new About1(session, window))->open(); });
 }

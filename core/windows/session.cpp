@@ -27,7 +27,7 @@ bool Session::check_settings(const MaybeFailure& failure, QWidget* owner, Origin
 void Session::log(const MaybeFailure& failure, Origin origin) const
 {
     if (failure)
-        log_error(now(), origin, *failure);
+        log_error(state.paths.user_dir, now(), origin, *failure);
 }
 
 void Session::shell_open(QWidget* owner, const QUrl& target) const

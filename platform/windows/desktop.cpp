@@ -98,10 +98,12 @@ MaybeFailure Desktop::shell_open(const QUrl& target, std::function<void(const Fa
     return {};
 }
 
-MaybeFailure Desktop::start_program(const QString& program, const QStringList& arguments, QObject& keeper)
+MaybeFailure Desktop::start_program(const QString& program, const QStringList& arguments, const QString& folder,
+                                    QObject& keeper)
 {
     auto* process = new KeptProcess(&keeper);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setWorkingDirectory(folder);
     // Nor does it outlive this process, killed or not: the task that it would answer is gone.
     process->setChildProcessModifier([parent = getpid()] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -29,10 +29,10 @@ public:
     /// find out only later that it has none: then `failed_later` is called.
     [[nodiscard]] virtual MaybeFailure shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later);
 
-    /// Starts a program in the current folder and does not wait. No shell sees the arguments.
+    /// Starts a program in `folder` and does not wait. No shell sees the arguments.
     /// If it still runs when `keeper` is deleted, or when this process ends in any way, it is ended.
     [[nodiscard]] virtual MaybeFailure start_program(const QString& program, const QStringList& arguments,
-                                                     QObject& keeper);
+                                                     const QString& folder, QObject& keeper);
 
     /// Prints after asking for the printer. Cancelling is no failure.
     [[nodiscard]] virtual MaybeFailure print(QWidget* owner, const QTextDocument& document);

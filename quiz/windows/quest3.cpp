@@ -194,8 +194,8 @@ void quest::launch_simulation()
     const auto launch = launch_for(current_record(state), state.header.test_id, state.paths);
     if (launch && task && claim_exchange(*task, launch->log_label)) {
         task->note_start();
-        session.check(session.desktop.start_program(launch->program, launch->arguments, *launched), this,
-                      "The program for this task could not be started.", {launch->log_label, source});
+        session.check(session.desktop.start_program(launch->program, launch->arguments, launch->folder, *launched),
+                      this, "The program for this task could not be started.", {launch->log_label, source});
     }
     next_button->setFocus();
 }

@@ -75,10 +75,10 @@ TEST_F(Companions, EachKindIsLaunchedAndGradedByItsOwnAnswerOnly)
     for (const auto& [marker, task, program, button, arguments] : kinds) {
         SCOPED_TRACE(marker);
         stand_in_for(program);
-        QFile::remove("arguments");
+        QFile::remove(in_user_folder("arguments"));
         start_with_items(marker, task);
         click(button);
-        ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("arguments"); }, 30'000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(in_user_folder("arguments")); }, 30'000));
         EXPECT_EQ(contents("arguments"), arguments);
 
         click("menusize4"); // A redraw keeps the answer.
@@ -115,7 +115,7 @@ TEST_F(Companions, AProgramLeftOpenEndsWithItsQuestion)
     QFile::setPermissions(sandbox.app_path() + "Orbesk", QFile::ReadOwner | QFile::ExeOwner);
     start_with_items("xxxmssim2");
     click("cmd_buttons2");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("pid"); }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(in_user_folder("pid")); }, 30'000));
     const QString process = "/proc/" + contents("pid").trimmed();
     click("menusize4");
     EXPECT_TRUE(QFile::exists(process));
@@ -134,7 +134,7 @@ TEST_F(Companions, AProgramEndsWithTheCopyThatStartedItHoweverItEnds)
         click("cmd_buttons2");
         pause();
     }
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("pid"); }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(in_user_folder("pid")); }, 30'000));
     kill(copy, SIGKILL);
     waitpid(copy, nullptr, 0);
     const pid_t program = contents("pid").toInt();
@@ -156,7 +156,7 @@ TEST_F(Companions, ARouterTaskIsHandedOverWithoutAStaleTranscript)
     state.question_table[3].answers = {"[hostname]Oslo", "", "  vty_login=true  "};
     state.options.randomize_answers = false;
     click("cmd_buttons0");
-    EXPECT_FALSE(QFile::exists("sim_showme.txt"));
+    EXPECT_FALSE(QFile::exists(in_user_folder("sim_showme.txt")));
     EXPECT_EQ(contents("answers.txt"), "[hostname]Oslo\r\nvty_login=true\r\n") << "an empty slot gives no line";
 }
 
@@ -204,7 +204,7 @@ TEST_F(Companions, AStaleAnswerThatCannotBeRemovedNeverGrades)
         click("cmd_buttons0");
     }
     EXPECT_EQ(grade_of(2), AnswerState::wrong);
-    EXPECT_FALSE(QFile::exists("arguments")) << "nothing is started that could not hand its answer in";
+    EXPECT_FALSE(QFile::exists(in_user_folder("arguments"))) << "nothing is started that could not hand its answer in";
 }
 
 TEST_F(Companions, ATaskThatAnotherCopyHeldCanBeLaunchedOnceItIsLetGo)
@@ -215,11 +215,11 @@ TEST_F(Companions, ATaskThatAnotherCopyHeldCanBeLaunchedOnceItIsLetGo)
     start_with_items("xxxdnd");
     click("cmd_buttons3");
     EXPECT_THAT(desktop.messages, ElementsAre(Has("Another copy"), Has("Another copy")));
-    EXPECT_FALSE(QTest::qWaitFor([] { return QFile::exists("arguments"); }, 500));
+    EXPECT_FALSE(QTest::qWaitFor([] { return QFile::exists(in_user_folder("arguments")); }, 500));
 
     other_copy.reset();
     click("cmd_buttons3");
-    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists("arguments"); }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFile::exists(in_user_folder("arguments")); }, 30'000));
     click("cmd_buttons0");
     EXPECT_EQ(grade_of(2), AnswerState::right);
     EXPECT_EQ(desktop.messages.size(), 2) << "the next item is this copy's at once";
@@ -235,13 +235,13 @@ TEST_F(Companions, ATaskOpenInOneCopyIsNeitherTakenNorSpoiledByAnother)
         SCOPED_TRACE(marker);
         stand_in_waiting_for(program);
         for (const char* file : {"finished", "a is on the item", "b's report"})
-            QFile::remove(file);
+            QFile::remove(in_user_folder(file));
         start_before_items(marker);
 
         const pid_t copy_b = fork();
         ASSERT_GE(copy_b, 0);
         if (copy_b == 0) {
-            while (!QFile::exists("a is on the item"))
+            while (!QFile::exists(in_user_folder("a is on the item")))
                 usleep(10'000);
             answer(true);
             click(button);

@@ -109,6 +109,7 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
 
     void type_at_the_console(const QStringList& commands)
     {
+        QDir::setCurrent(sandbox.user_path()); // Where the test program starts the console.
         const RouterConsole console(router_for_lab(question().exhibits[1]).value(),
                                     read_router_task(sandbox.app_path()), sandbox.app_path(), desktop);
         auto* input = console.findChild<QLineEdit*>("command_line");
@@ -117,6 +118,7 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
             QTest::keyClick(input, Qt::Key_Return);
         }
         EXPECT_THAT(console.findChild<QWidget*>("screen")->property("plainText").toString(), testing::Not(Has("\n%")));
+        QDir::setCurrent(sandbox.elsewhere());
     }
 
     /// The task's program runs here in the test's own process, so its Launch button starts nothing.

@@ -138,15 +138,15 @@ TEST_F(NothingLost, OnAFullDiskTheUserIsToldAndStillSeesTheResults)
 
 TEST_F(NothingLost, AFolderThatCannotBeWrittenIsAnnouncedBeforeAnyQuiz)
 {
-    QDir::setCurrent("/proc"); // Not even root can write there.
+    qputenv("XDG_DATA_HOME", "/proc"); // Not even root can write there.
     launch("70116");
-    EXPECT_THAT(desktop.messages, ElementsAre(Has("/proc cannot be written")));
+    EXPECT_THAT(desktop.messages, ElementsAre(Has("/proc/kavlo cannot be written")));
     EXPECT_EQ(window_name(), "Welcome");
 }
 
 TEST_F(NothingLost, AHistoryThatCannotBeClearedIsNotReportedCleared)
 {
-    QFile::remove(history);
+    QFile::remove(in_user_folder(history));
     put(history + "/in the way", "");
     open_set_up();
     click("mnu_resetuserhistory");

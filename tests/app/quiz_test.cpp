@@ -88,7 +88,7 @@ TEST_F(Quiz, AWholeQuizWithBackIsScoredAndSaved)
     EXPECT_THAT(contents("history.70116.STUDENT.htm"), Has(" 96%&nbsp;&nbsp;(50/52)"));
     EXPECT_THAT(contents("testing.log"), Has("NUMBER WRONG: 2\r\nWrong Questions: \r\n 0 \r\n 9 \r\n 205 \r\n"));
     EXPECT_EQ(test_settings("70116").read("num_times"), "1");
-    EXPECT_FALSE(QFile::exists("error.log"));
+    EXPECT_FALSE(QFile::exists(in_user_folder("error.log")));
 }
 
 TEST_F(Quiz, WithoutLiveScoringNoPartOfTheScoreShows)
@@ -154,11 +154,12 @@ TEST_F(Quiz, TheWrongOnesAreRememberedOverARestartUntilTheHistoryIsReset)
     EXPECT_THAT(desktop.opened, ElementsAre(Has("/history.70116.ANN.htm")));
     desktop.agrees = false;
     click("cmd_reset_user_history");
-    EXPECT_TRUE(QFile::exists("70116.ANN.results"));
+    EXPECT_TRUE(QFile::exists(in_user_folder("70116.ANN.results")));
     desktop.agrees = true;
     click("cmd_reset_user_history");
     EXPECT_EQ(desktop.messages.last(), "ANN history has been cleared.");
-    EXPECT_FALSE(QFile::exists("70116.ANN.results") || QFile::exists("history.70116.ANN.htm"));
+    EXPECT_FALSE(QFile::exists(in_user_folder("70116.ANN.results")) ||
+                 QFile::exists(in_user_folder("history.70116.ANN.htm")));
 }
 
 TEST_F(Quiz, ACategoryQuizAsksOnlyTheChosenCategories)
@@ -197,7 +198,7 @@ TEST_F(Quiz, TimeRunsOutOnceWhileTheAnswerWindowIsOpen)
     ASSERT_EQ(window_name(), "theanswer");
 
     run_out_of_time(1);
-    EXPECT_THAT(QDir().entryList({"*.results", "*.htm"}), IsEmpty());
+    EXPECT_THAT(QDir(sandbox.user_path()).entryList({"*.results", "*.htm"}), IsEmpty());
 }
 
 TEST_F(Quiz, TimeRunsOutWhileAMessageBoxIsOpen)
@@ -223,7 +224,7 @@ TEST_F(Quiz, AQuizThatTheClockEndedHasNoHistoryToShowAndSaysSo)
     click("Command2");
     EXPECT_THAT(desktop.messages, ElementsAre("Time has expired", Has("There is no score history yet for STUDENT.")));
     EXPECT_THAT(desktop.opened, IsEmpty());
-    EXPECT_FALSE(QFile::exists("error.log"));
+    EXPECT_FALSE(QFile::exists(in_user_folder("error.log")));
 }
 
 TEST_F(Quiz, ClosingTheQuestionWindowAsksOnceAsExitProgramDoes)

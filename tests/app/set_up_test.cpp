@@ -4,9 +4,11 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollBar>
 
 using testing::ElementsAre;
@@ -256,11 +258,25 @@ TEST_F(SetUpWindow, TheSaverTabStoresItsSettingsAndGivesTheCommand)
     EXPECT_EQ(desktop.offered_text, '\'' + sandbox.app_path() + "standard' aaaa70116");
 }
 
-TEST_F(SetUpWindow, HelpIsFoundInTheProgramFolderUnlessTheCurrentOneHasIt)
+TEST_F(SetUpWindow, HelpIsFoundInTheProgramFolderUnlessTheUsersOneHasIt)
 {
     open_set_up();
     click("menu_contents");
     put("help.htm", "ours");
     click("menu_contents");
-    EXPECT_THAT(desktop.opened, ElementsAre(sandbox.app_path() + "help.htm", QDir::currentPath() + "/help.htm"));
+    EXPECT_THAT(desktop.opened, ElementsAre(sandbox.app_path() + "help.htm", sandbox.user_path() + "help.htm"));
+}
+
+TEST(Program, KeepsTheUsersFilesInTheUsersFolderWhereverItIsStartedFrom)
+{
+    const Sandbox sandbox;
+    QProcess program;
+    program.setWorkingDirectory(sandbox.elsewhere());
+    program.start(PROGRAM_FOLDER "standard", {"70116"});
+    // The start screen is up once the folder has been found writable.
+    const bool probed = QTest::qWaitFor([&] { return QFile::exists(sandbox.user_path() + "file.wrt"); }, 30'000);
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(probed);
+    EXPECT_THAT(QDir(sandbox.elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
 }

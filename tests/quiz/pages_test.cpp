@@ -13,7 +13,7 @@ struct Pages : testing::Test {
     {
         state.quiz.ask_order = {1};
         state.quiz.quiz_position = 1;
-        state.paths = {.app_path = "/p/", .data_dir = "/p/data/", .site = "https://site"};
+        state.paths = {.app_path = "/p/", .data_dir = "/p/data/", .user_dir = "/u/", .site = "https://site"};
         state.header.part_number = "9";
         question = question_with("BD");
     }

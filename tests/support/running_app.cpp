@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -16,6 +17,20 @@ void settle()
 {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+RunningApp::RunningApp()
+{
+    QDir::setCurrent(sandbox.elsewhere());
+}
+
+RunningApp::~RunningApp()
+{
+    road.reset();
+    settle();
+    EXPECT_THAT(QDir(sandbox.elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                testing::IsEmpty())
+        << "the program writes only to its own folders";
 }
 
 void RunningApp::launch(const QString& command_line)

@@ -12,6 +12,10 @@ class PageView;
 /// object names.
 class RunningApp {
 public:
+    /// The program is started from another folder than the user's, and must leave nothing there.
+    RunningApp();
+    ~RunningApp();
+
     /// Starts the program, or starts it again with nothing kept but its files.
     void launch(const QString& command_line);
     /// Launches and goes on to the set-up window.

@@ -17,6 +17,8 @@
 
 namespace {
 
+QString user_folder_of_sandbox;
+
 void limit_file_size(bool limited)
 {
     rlimit limit{};
@@ -49,9 +51,12 @@ Sandbox::Sandbox() : earlier_folder(QDir::currentPath())
             !QStringList{"OUT.ini", "Version.txt", "exchange.lock"}.contains(file.fileName()))
             QFile::link(path, app_path() + shipped.relativeFilePath(path));
     }
-    QDir(root.path()).mkdir("user");
-    QDir::setCurrent(root.filePath("user"));
+    QDir().mkpath(user_path());
+    QDir().mkpath(elsewhere());
+    QDir::setCurrent(user_path());
+    user_folder_of_sandbox = user_path();
     qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", root.filePath("data").toUtf8());
 }
 
 Sandbox::~Sandbox()
@@ -106,13 +111,19 @@ void ReadOnlyFolder::set_immutable(bool immutable) const
         close(descriptor);
 }
 
-QString contents(const QString& path)
+QString in_user_folder(const QString& path)
 {
-    return QString::fromUtf8(read_file(path).bytes);
+    return QFileInfo(path).isRelative() ? user_folder_of_sandbox + path : path;
 }
 
-void put(const QString& path, const QByteArray& bytes)
+QString contents(const QString& path)
 {
+    return QString::fromUtf8(read_file(in_user_folder(path)).bytes);
+}
+
+void put(const QString& given_path, const QByteArray& bytes)
+{
+    const QString path = in_user_folder(given_path);
     QFile::remove(path); // It may be a link to a shipped file.
     QDir().mkpath(QFileInfo(path).path());
     EXPECT_FALSE(write_file(path, bytes));
@@ -156,9 +167,10 @@ MaybeFailure FakeDesktop::shell_open(const QUrl& target, std::function<void(cons
     return {};
 }
 
-MaybeFailure FakeDesktop::start_program(const QString& program, const QStringList& arguments, QObject& keeper)
+MaybeFailure FakeDesktop::start_program(const QString& program, const QStringList& arguments, const QString& folder,
+                                        QObject& keeper)
 {
-    return starts_programs ? Desktop::start_program(program, arguments, keeper) : MaybeFailure();
+    return starts_programs ? Desktop::start_program(program, arguments, folder, keeper) : MaybeFailure();
 }
 
 MaybeFailure FakeDesktop::print(QWidget*, const QTextDocument& document)

@@ -16,14 +16,18 @@ MATCHER_P(Has, part, "has " + testing::PrintToString(part))
     return arg.contains(part);
 }
 
-/// While it lives, the current folder, the settings and the program folder are temporary ones. The program folder has
-/// the shipped files, and a name that is awkward for addresses and command lines.
+/// While it lives, the user's folder, the settings and the program folder are temporary ones. The program folder has
+/// the shipped files, and a name that is awkward for addresses and command lines. The current folder is the user's,
+/// as it is for the companion programs.
 class Sandbox {
 public:
     Sandbox();
     ~Sandbox();
 
     QString app_path() const { return root.filePath("program #1 100%/"); }
+    QString user_path() const { return root.filePath("data/kavlo/"); }
+    /// A folder that is neither: where a test may start the program from.
+    QString elsewhere() const { return root.filePath("elsewhere/"); }
 
     /// The state of a test whose set-up window has just been opened.
     EngineState loaded(const QString& command_line) const;
@@ -53,6 +57,8 @@ private:
     QString folder;
 };
 
+/// A relative path is taken to be in the user's folder of the sandbox that lives.
+QString in_user_folder(const QString& path);
 QString contents(const QString& path);
 void put(const QString& path, const QByteArray& bytes);
 
@@ -65,7 +71,8 @@ struct FakeDesktop : Desktop {
     bool confirm(QWidget*, const QString& text, const QString&, Choice) override;
     QString ask(QWidget*, const QString&, const QString&, const QString& text) override;
     MaybeFailure shell_open(const QUrl& target, std::function<void(const Failure&)> failed_later) override;
-    MaybeFailure start_program(const QString& program, const QStringList& arguments, QObject& keeper) override;
+    MaybeFailure start_program(const QString& program, const QStringList& arguments, const QString& folder,
+                               QObject& keeper) override;
     MaybeFailure print(QWidget*, const QTextDocument& document) override;
 
     bool agrees = true;
