@@ -65,11 +65,17 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
         draw_ring(painter, option->rect.adjusted(3, 3, -3, -3),
                   flat ? mark_on(background_of(widget, option)) : on_light, false);
     } else if (element == CE_CheckBox || element == CE_RadioButton) {
+        const QColor colour = mark_on(background_of(widget, option));
+        if (const auto* choice = qstyleoption_cast<const QStyleOptionButton*>(option);
+            choice && !choice->text.isEmpty()) {
+            draw_ring(painter, option->rect, colour, false); // Its box and its caption.
+            return;
+        }
         const bool radio = element == CE_RadioButton;
         const QRect box = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
         const int room = std::min({ring_width + 1, box.left() - option->rect.left(), box.top() - option->rect.top(),
                                    option->rect.bottom() - box.bottom()});
-        draw_ring(painter, box.adjusted(-room, -room, room, room), mark_on(background_of(widget, option)), radio);
+        draw_ring(painter, box.adjusted(-room, -room, room, room), colour, radio);
     }
 }
 

@@ -3,8 +3,9 @@
 #include <QProxyStyle>
 
 /// The platform's style, with the control in focus plainly marked on light and blue windows alike: a ring inside a
-/// button, unlike the default button's outline; a ring round a choice's box, also one without a caption; a solid frame
-/// where the style would draw a faint dotted one, as on a tab. A flat link gets its ring too.
+/// button, unlike the default button's outline, and round a flat link; a frame round a choice and its caption, or
+/// round its box alone where its text stands elsewhere, as on a page; a frame round the current tab; and a solid frame
+/// where the style would draw a faint dotted one.
 class FocusStyle : public QProxyStyle {
 public:
     FocusStyle();
