@@ -33,13 +33,13 @@ QString fault_of(const item_record& question)
     for (const auto* entries : {&question.items, &question.targets}) {
         for (const DndEntry& entry : *entries) {
             if (!entry.picture.isEmpty() && !is_plain_file_name(entry.text))
-                return "the picture " + entry.text + " is not one of the program folder";
+                return "the picture " + entry.text + " is not in the program folder";
             if (!entry.picture.isEmpty() && !QFile::exists(entry.picture))
                 return "the picture " + entry.text + " is missing";
         }
     }
     if (question.picture_name && !question.picture_name->isEmpty() && !is_plain_file_name(*question.picture_name))
-        return "the picture " + *question.picture_name + " is not one of the program folder";
+        return "the picture " + *question.picture_name + " is not in the program folder";
     for (int item = 0; item < std::ssize(question.items); ++item) {
         const int target = question.expected_targets[item];
         if (target != not_graded && (target < 0 || target >= std::ssize(question.targets)))
