@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 Failure failure_of(const QFileDevice& file, const QString& name)
@@ -32,10 +36,16 @@ bool write_all(QFileDevice& file, const QByteArray& bytes)
     return true;
 }
 
-/// A work file is never written through a link: the link goes, and what it led to stays as it was.
-bool unlinked(const QString& path)
+/// A work file is never written through a link: the link goes, and what it led to stays as it was. A file that is
+/// replaced whole is a new one anyway, so only one that is added to must not be a second name of another.
+bool unlinked(const QString& path, bool added_to = false)
 {
-    return !QFileInfo(path).isSymbolicLink() || QFile::remove(path);
+    bool linked = QFileInfo(path).isSymbolicLink();
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    linked = linked || (added_to && stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_nlink > 1);
+#endif
+    return !linked || QFile::remove(path);
 }
 
 QStringList spellings_of(const QString& path)
@@ -95,7 +105,7 @@ MaybeFailure write_file(const QString& path, const QByteArray& bytes)
 MaybeFailure append_to_file(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!unlinked(path) || !file.open(QIODevice::Append | QIODevice::Unbuffered) || !write_all(file, bytes))
+    if (!unlinked(path, true) || !file.open(QIODevice::Append | QIODevice::Unbuffered) || !write_all(file, bytes))
         return failure_of(file);
     return {};
 }

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,13 +124,18 @@ TEST(Files, AWorkFileThatIsALinkIsReplacedAndWhereItLedStaysAsItWas)
 {
     const Sandbox sandbox;
     put("own", "the user's own");
-    for (const char* work_file : {"temp.hist", "error.log"})
-        ASSERT_TRUE(QFile::link("own", work_file));
-    EXPECT_FALSE(write_file("temp.hist", "page"));
-    EXPECT_FALSE(append_to_file("error.log", "line"));
-    EXPECT_EQ(contents("own"), "the user's own");
-    EXPECT_EQ(contents("temp.hist") + contents("error.log"), "pageline");
-    EXPECT_FALSE(QFileInfo("temp.hist").isSymLink() || QFileInfo("error.log").isSymLink());
+    const std::function<bool(const char*)> ways_to_link[] = {[](const char* name) { return QFile::link("own", name); },
+                                                             [](const char* name) { return link("own", name) == 0; }};
+    for (const auto& make_link : ways_to_link) {
+        for (const char* work_file : {"temp.hist", "error.log"})
+            ASSERT_TRUE(make_link(work_file));
+        EXPECT_FALSE(write_file("temp.hist", "page"));
+        EXPECT_FALSE(append_to_file("error.log", "line"));
+        EXPECT_EQ(contents("own"), "the user's own");
+        EXPECT_EQ(contents("temp.hist") + contents("error.log"), "pageline");
+        EXPECT_FALSE(QFileInfo("temp.hist").isSymLink() || QFileInfo("error.log").isSymLink());
+        ASSERT_TRUE(QFile::remove("temp.hist") && QFile::remove("error.log"));
+    }
 }
 
 TEST(Files, AFailedWriteNamesItsCause)
