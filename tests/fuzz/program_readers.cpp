@@ -125,6 +125,7 @@ void feed_settings(const QByteArray& bytes)
 void feed_history(const QByteArray& bytes)
 {
     EngineState state;
+    state.paths = paths_in(fuzz::program_folder());
     state.header.test_id = "70116";
     state.header.product_name = "A+ Practice";
     state.quiz.student_name = "ANN";
@@ -144,7 +145,7 @@ void feed_history(const QByteArray& bytes)
     require(page.startsWith(head) && page.endsWith(tail) &&
                 page.mid(head.size(), page.size() - head.size() - tail.size()).contains("Quiz B - Results"),
             "the new entry follows the first line, and all else stays but for a line break at the end");
-    require(read_file("temp.hist").bytes == bytes, "the earlier page is kept");
+    require(read_file(state.paths.user_dir + "temp.hist").bytes == bytes, "the earlier page is kept");
 }
 
 /// "oem.oem", then the install log.
