@@ -220,15 +220,19 @@ void feed_student_name(const QByteArray& bytes)
     const QString typed = QString::fromUtf8(bytes);
     const QString name = normalised_name(typed);
     require(!name.trimmed().isEmpty() && normalised_name(name) == name, "a name is normal once");
+    require(name.toUtf8().size() <= most_name_bytes, "a name fits into a file's name");
     const QList<uint> codes = name.toUcs4();
-    require(std::ranges::all_of(codes, [](uint code) { return code == ' ' || QChar::isLetterOrNumber(code); }),
-            "a name has letters, digits and blanks only, so it stays in its folder");
-    const std::set<uint> kept(codes.begin(), codes.end());
+    require(std::ranges::all_of(
+                codes, [](uint code) { return code == ' ' || QChar::isLetterOrNumber(code) || QChar::isMark(code); }),
+            "a name has letters, their marks, digits and blanks only, so it stays in its folder");
+    if (typed.toUtf8().size() > most_name_bytes)
+        return; // It is cut short.
 
     static const QRegularExpression plain("^[A-Za-z0-9 ]*[A-Za-z0-9][A-Za-z0-9 ]*$");
     if (typed.contains(plain))
         require(name == typed.toUpper(), "a plain name keeps the files that it has");
-    for (const uint code : typed.toUcs4()) {
+    const std::set<uint> kept(codes.begin(), codes.end());
+    for (const uint code : typed.normalized(QString::NormalizationForm_C).toUcs4()) {
         if (QChar::isLetter(code) || QChar::isDigit(code))
             require(kept.contains(QChar::toUpper(code)), "a name keeps its letters and digits");
     }
