@@ -35,6 +35,7 @@ function(add_folder_library name)
     endif()
 endfunction()
 
+# add_program(NAME MAIN LIBRARY [SUBFOLDER]) builds a program into the program folder.
 function(add_program name main library)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${library})
