@@ -97,8 +97,12 @@ void center_form(QWidget& window)
     const QSize room = room_on_screen(window.screen());
     const bool fixed = window.minimumSize() == window.maximumSize();
     if (QLayout* layout = window.layout()) {
+        // A window that may be resized can shrink as far as its layout can, down to its own least size; a layout
+        // counts controls that are still to be hidden, so both must lack the room.
         const QSize least = fixed ? window.size() : layout->totalMinimumSize();
-        if (least.width() > room.width() || least.height() > room.height())
+        const QSize below = fixed ? least : window.minimumSize();
+        if ((least.width() > room.width() && below.width() > room.width()) ||
+            (least.height() > room.height() && below.height() > room.height()))
             scroll_within_room(window, room, least);
     }
     if (!fixed) {
