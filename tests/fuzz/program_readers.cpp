@@ -228,7 +228,7 @@ void feed_student_name(const QByteArray& bytes)
     if (typed.toUtf8().size() > most_name_bytes)
         return; // It is cut short.
 
-    static const QRegularExpression plain("^[A-Za-z0-9 ]*[A-Za-z0-9][A-Za-z0-9 ]*$");
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern("[A-Za-z0-9 ]*[A-Za-z0-9][A-Za-z0-9 ]*"));
     if (typed.contains(plain))
         require(name == typed.toUpper(), "a plain name keeps the files that it has");
     const std::set<uint> kept(codes.begin(), codes.end());
