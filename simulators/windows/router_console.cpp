@@ -1,8 +1,6 @@
 #include "simulators/windows/router_console.h"
 
 #include "platform/windows/controls.h"
-#include "simulators/router_commands.h"
-#include "simulators/router_report.h"
 #include "simulators/router_task.h"
 
 #include <QKeyEvent>
@@ -28,7 +26,7 @@ QPlainTextEdit* make_text_pane(const char* name, const QString& text)
 } // namespace
 
 RouterConsole::RouterConsole(Router router, const RouterTask& task, QString answer_folder, Desktop& desktop)
-    : Form("Calvent"), router(std::move(router)), answer_folder(std::move(answer_folder)),
+    : Form("Calvent"), session{.router = std::move(router), .history = {}}, answer_folder(std::move(answer_folder)),
       expected_lines(task.expected_lines), desktop(desktop)
 {
     setWindowTitle("Router Simulator");
@@ -46,8 +44,11 @@ RouterConsole::RouterConsole(Router router, const RouterTask& task, QString answ
     resize(760, 600);
     command_line->setFocus();
 
-    for (const QString& line : task.earlier_commands)
-        carry_out(line);
+    for (const QString& line : task.earlier_commands) {
+        for (const QString& shown : carry_out(session, line))
+            screen_text->appendPlainText(shown);
+    }
+    prompt_label->setText(prompt(session.router));
 }
 
 QWidget* RouterConsole::make_terminal()
@@ -58,7 +59,7 @@ QWidget* RouterConsole::make_terminal()
     QScrollBar* scroll_bar = screen_text->verticalScrollBar();
     connect(scroll_bar, &QScrollBar::rangeChanged, scroll_bar,
             [scroll_bar](int, int end) { scroll_bar->setValue(end); });
-    prompt_label = make_label("prompt", prompt(router));
+    prompt_label = make_label("prompt", prompt(session.router));
     command_line = named<QLineEdit>("command_line");
     command_line->setFrame(false);
     command_line->setMaxLength(250);
@@ -95,52 +96,19 @@ QLayout* RouterConsole::make_buttons(QWidget* solution)
 
 void RouterConsole::enter_command(const QString& line)
 {
-    if (line.trimmed().endsWith('?')) {
-        list_known_commands(line.trimmed().chopped(1));
-        return;
-    }
-    carry_out(line);
-    command_line->clear();
+    show_reply(enter_line(session, line));
+}
 
-    IniFile answer = report_state(router, expected_lines);
-    answer.set_value("console", "commands", commands.join(command_separator));
-    if (const MaybeFailure failure = answer.write(answer_folder + "OUT.ini"))
+void RouterConsole::show_reply(const ConsoleReply& reply)
+{
+    for (const QString& line : reply.lines)
+        screen_text->appendPlainText(line);
+    prompt_label->setText(prompt(session.router));
+    command_line->setText(reply.command_line);
+    if (!reply.answer_changed)
+        return;
+    if (const MaybeFailure failure = answer_file(session, expected_lines).write(answer_folder + "OUT.ini"))
         desktop.tell(this, "The router's state could not be saved for grading.\n\n" + failure->description, {});
-}
-
-void RouterConsole::carry_out(const QString& line)
-{
-    commands << line.simplified();
-    recalled = commands.size();
-    screen_text->appendPlainText(prompt(router) + line);
-    if (const QString reply = run_command(router, line); !reply.isEmpty())
-        screen_text->appendPlainText(reply);
-    prompt_label->setText(prompt(router));
-}
-
-/// Lists the commands of the mode that begin as the line does, and leaves the line to be finished.
-void RouterConsole::list_known_commands(const QString& typed)
-{
-    screen_text->appendPlainText(prompt(router) + typed + '?');
-    const QStringList known = known_commands(router, typed);
-    for (const QString& command : known)
-        screen_text->appendPlainText("  " + command);
-    if (known.isEmpty())
-        screen_text->appendPlainText("% No command known here begins like that. ? alone lists them all.");
-    command_line->setText(typed);
-}
-
-/// Shows an earlier command, or a later one, skipping empty lines. Past the latest the line is empty again.
-void RouterConsole::recall(int step)
-{
-    qsizetype place = recalled;
-    do
-        place += step;
-    while (place >= 0 && place < commands.size() && commands[place].isEmpty());
-    if (place < 0)
-        return;
-    recalled = std::min(place, commands.size());
-    command_line->setText(commands.value(recalled));
 }
 
 /// As on a router: Up and Down go through the earlier commands, "?" lists what may be typed, Tab stays in the line,
@@ -151,12 +119,15 @@ bool RouterConsole::eventFilter(QObject*, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->keyCombination() == (Qt::CTRL | Qt::Key_Z)) {
-        if (router.mode >= Mode::global)
-            enter_command("end");
+        if (const std::optional<QString> command = ctrl_z_command(session.router))
+            enter_command(*command);
     } else if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        recall(key->key() == Qt::Key_Up ? -1 : 1);
+        using Step = ConsoleHistory::Step;
+        if (const std::optional<QString> line =
+                session.history.recall(key->key() == Qt::Key_Up ? Step::earlier : Step::later))
+            command_line->setText(*line);
     } else if (key->text() == "?") {
-        list_known_commands(command_line->text());
+        show_reply(list_known_commands(session.router, command_line->text()));
     } else if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
         return false;
     }

@@ -2,7 +2,7 @@
 
 #include "platform/windows/desktop.h"
 #include "platform/windows/form.h"
-#include "simulators/router.h"
+#include "simulators/router_session.h"
 #include "simulators/router_task.h"
 
 class QLabel;
@@ -23,13 +23,9 @@ private:
     QWidget* make_terminal();
     QLayout* make_buttons(QWidget* solution);
     void enter_command(const QString& line);
-    void carry_out(const QString& line);
-    void list_known_commands(const QString& typed);
-    void recall(int step);
+    void show_reply(const ConsoleReply& reply);
 
-    Router router;
-    QStringList commands;
-    qsizetype recalled = 0; ///< The place in `commands` that Up and Down have reached; its end is the line being typed.
+    RouterSession session;
     const QString answer_folder;
     const QString expected_lines;
     Desktop& desktop;
