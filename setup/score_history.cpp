@@ -58,6 +58,19 @@ QString history_file(const EngineState& state)
     return state.paths.user_dir + "history." + state.header.test_id + '.' + state.quiz.student_name.trimmed() + ".htm";
 }
 
+HistoryView history_view(const EngineState& state, HistoryAsker asker)
+{
+    const QString file = history_file(state);
+    if (QFile::exists(file))
+        return {.file = file};
+    const QString& name = state.quiz.student_name;
+    // A quiz that the time limit ended adds nothing to the history, so the results window says so.
+    return {.none_yet = asker == HistoryAsker::set_up
+                            ? "No history found for user " + name + ".  Please take a quiz first and try again."
+                            : "There is no score history yet for " + name.trimmed() +
+                                  ". A quiz that the time limit ends is not added to it."};
+}
+
 MaybeFailure save_history(const EngineState& state, const QuizResults& results, const QDateTime& now)
 {
     const QString path = history_file(state);

@@ -125,6 +125,21 @@ void start_quiz(EngineState& state, const QuizRequest& request, Random& random)
         state.question_table[row].answer_state = AnswerState::pending;
 }
 
+QuizRequest category_order(const TestHeader& header, const QStringList& categories)
+{
+    return {.quiz_choice = QuizChoice::all_questions,
+            .how_many = most_questions(header, QuizChoice::all_questions),
+            .mode = AskingMode::CATEGORIES,
+            .categories = categories};
+}
+
+std::optional<QString> start_refusal(const QuizRequest& order)
+{
+    if (order.mode == AskingMode::CATEGORIES && order.categories.isEmpty())
+        return "You must select at least one category";
+    return std::nullopt;
+}
+
 StartRequest start_request(QuizRequest order, const SetupOptions& options, const QString& typed_name)
 {
     order.randomize_questions = options.randomize_questions;

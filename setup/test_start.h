@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 enum class AskingMode { ALL, CATEGORIES, SAVED_WRONG, IMMEDIATE_WRONG };
 
 struct QuizRequest {
@@ -28,6 +30,12 @@ struct StartRequest {
     QString minutes = "30"; ///< As typed.
     QString typed_name;
 };
+
+/// A quiz of categories asks every question of the chosen categories, whatever was answered wrongly last time.
+QuizRequest category_order(const TestHeader& header, const QStringList& categories);
+
+/// What the user is told instead of starting a quiz, or nothing if the request may start one.
+std::optional<QString> start_refusal(const QuizRequest& order);
 
 /// The request of a set-up window that shows these options and this name.
 StartRequest start_request(QuizRequest order, const SetupOptions& options, const QString& typed_name);

@@ -4,9 +4,8 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/share_bar.h"
 #include "quiz/windows/theanswer.h"
-#include "setup/score_history.h"
+#include "setup/windows/pick_a_quiz.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -127,13 +126,7 @@ void finalscore::keyPressEvent(QKeyEvent* event)
         Form::keyPressEvent(event);
 }
 
-/// A quiz that the time limit ended adds nothing to the history, which then may not exist yet.
 void finalscore::view_history()
 {
-    const QString file = history_file(session.state);
-    if (QFile::exists(file))
-        session.open_file(this, file);
-    else
-        session.tell(this, "There is no score history yet for " + session.state.quiz.student_name.trimmed() +
-                               ". A quiz that the time limit ends is not added to it.");
+    show_score_history(session, this, HistoryAsker::results);
 }

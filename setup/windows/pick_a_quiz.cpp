@@ -11,7 +11,6 @@
 #include "setup/windows/options_tab.h"
 #include "setup/windows/saver_tab.h"
 
-#include <QFile>
 #include <QTabWidget>
 
 namespace {
@@ -26,6 +25,15 @@ void begin_quiz(const Session& session, QWidget* owner, const StartRequest& requ
     const StartFailures failures = start_requested_quiz(session.state, request, session.now(), session.random);
     session.check_settings(failures.name_saving, owner, origin);
     session.check(failures.results_reading, owner, "Your earlier results could not be read.", origin);
+}
+
+void show_score_history(const Session& session, QWidget* owner, HistoryAsker asker)
+{
+    const HistoryView view = history_view(session.state, asker);
+    if (view.none_yet.isEmpty())
+        session.open_file(owner, view.file);
+    else
+        session.tell(owner, view.none_yet);
 }
 
 pick_a_quiz::pick_a_quiz(const Session& session) : Form("pick_a_quiz"), session(session), state(session.state)
@@ -59,7 +67,10 @@ pick_a_quiz::pick_a_quiz(const Session& session) : Form("pick_a_quiz"), session(
 void pick_a_quiz::connect_tabs()
 {
     connect(general_tab, &GeneralTab::start_requested, this, [this] {
-        start_the_quiz_from_command1(general_tab->only_wrong() ? AskingMode::SAVED_WRONG : AskingMode::ALL);
+        start_the_quiz({.quiz_choice = general_tab->quiz_choice(),
+                        .how_many = general_tab->how_many(),
+                        .mode = general_tab->only_wrong() ? AskingMode::SAVED_WRONG : AskingMode::ALL,
+                        .categories = categories_tab->categories_to_ask()});
     });
     connect(general_tab, &GeneralTab::save_requested, this, &pick_a_quiz::savesettings_Click);
     connect(general_tab, &GeneralTab::reset_requested, this, &pick_a_quiz::cmd_reset_user_history_Click);
@@ -111,24 +122,22 @@ void pick_a_quiz::CCNA_Select_Click(CcnaDatabase database)
     categories_tab->refill_category_lists(category_list(state.header));
 }
 
+/// The general tab shows the quiz that is asked, even when it is refused.
 void pick_a_quiz::start_category_quiz()
 {
-    general_tab->choose_quiz(QuizChoice::all_questions);
-    general_tab->set_only_wrong(false);
-    if (categories_tab->categories_to_ask().isEmpty())
-        session.tell(this, "You must select at least one category");
-    else
-        start_the_quiz_from_command1(AskingMode::CATEGORIES);
+    const QuizRequest order = category_order(state.header, categories_tab->categories_to_ask());
+    general_tab->choose_quiz(order.quiz_choice);
+    general_tab->set_only_wrong(order.mode == AskingMode::SAVED_WRONG);
+    start_the_quiz(order);
 }
 
-void pick_a_quiz::start_the_quiz_from_command1(AskingMode mode)
+void pick_a_quiz::start_the_quiz(const QuizRequest& order)
 {
-    begin_quiz(session, this,
-               start_request({.quiz_choice = general_tab->quiz_choice(),
-                              .how_many = general_tab->how_many(),
-                              .mode = mode,
-                              .categories = categories_tab->categories_to_ask()},
-                             options_tab->options(), general_tab->typed_name()));
+    if (const std::optional<QString> refusal = start_refusal(order)) {
+        session.tell(this, *refusal);
+        return;
+    }
+    begin_quiz(session, this, start_request(order, options_tab->options(), general_tab->typed_name()));
     emit quiz_started();
 }
 
@@ -172,11 +181,8 @@ void pick_a_quiz::cmd_reset_user_history_Click()
 
 void pick_a_quiz::view_score_history()
 {
-    const QString name = state.quiz.student_name = normalised_name(general_tab->typed_name());
-    if (QFile::exists(history_file(state)))
-        session.open_file(this, history_file(state));
-    else
-        session.tell(this, "No history found for user " + name + ".  Please take a quiz first and try again.");
+    state.quiz.student_name = normalised_name(general_tab->typed_name());
+    show_score_history(session, this, HistoryAsker::set_up);
 }
 
 void pick_a_quiz::check_for_update()

@@ -2,10 +2,14 @@
 
 #include "core/windows/session.h"
 #include "platform/windows/form.h"
+#include "setup/score_history.h"
 #include "setup/test_start.h"
 
 /// Starts the quiz and tells the user what could not be stored or read. A retake starts so, without the window.
 void begin_quiz(const Session& session, QWidget* owner, const StartRequest& request);
+
+/// Opens the student's score history, or says that there is none yet.
+void show_score_history(const Session& session, QWidget* owner, HistoryAsker asker);
 
 class CategoriesTab;
 class GeneralTab;
@@ -30,7 +34,7 @@ private:
     void CCNA_Select_Click(CcnaDatabase database);
 
     void start_category_quiz();
-    void start_the_quiz_from_command1(AskingMode mode);
+    void start_the_quiz(const QuizRequest& order);
 
     void choose_learning_mode();
     void choose_simulator_mode();

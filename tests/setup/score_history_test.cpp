@@ -26,3 +26,24 @@ TEST(ScoreHistory, TheNewestEntryStandsBelowTheHeader)
                   "<hr align=left width=85% size=15 NOSHADE COLOR=NAVY>");
     EXPECT_EQ(contents("temp.hist"), first_page);
 }
+
+TEST(ScoreHistory, IsOpenedIfItExistsAndElseTheAskerSaysThereIsNoneYet)
+{
+    const Sandbox sandbox;
+    EngineState state = sandbox.loaded("70116");
+    state.quiz.student_name = " ANN ";
+    const struct {
+        HistoryAsker asker;
+        QString none_yet;
+    } cases[] = {{HistoryAsker::set_up, "No history found for user  ANN .  Please take a quiz first and try again."},
+                 {HistoryAsker::results,
+                  "There is no score history yet for ANN. A quiz that the time limit ends is not added to it."}};
+    for (const auto& [asker, none_yet] : cases) {
+        const HistoryView view = history_view(state, asker);
+        EXPECT_EQ(std::tuple(view.file, view.none_yet), std::tuple(QString(), none_yet));
+    }
+    ASSERT_FALSE(save_history(state, {1, 2, 50, {}, {}}, QDateTime(QDate(2026, 3, 2), QTime(9, 30))));
+    for (const HistoryAsker asker : {HistoryAsker::set_up, HistoryAsker::results})
+        EXPECT_EQ(std::tuple(history_view(state, asker).file, history_view(state, asker).none_yet),
+                  std::tuple(history_file(state), QString()));
+}

@@ -59,6 +59,20 @@ TEST_F(TestStart, CategoryZeroIsTheFirstCategory)
     EXPECT_EQ(results_of(state).module_results[0].result, "  1% (1/62)");
 }
 
+TEST_F(TestStart, ACategoryQuizAsksEveryQuestionOfAtLeastOneCategory)
+{
+    const QuizRequest order = category_order(state.header, {"Media"});
+    EXPECT_EQ(std::tuple(order.quiz_choice, order.how_many, order.mode, order.categories),
+              std::tuple(QuizChoice::all_questions, 209, AskingMode::CATEGORIES, QStringList{"Media"}));
+    const QString refused = "You must select at least one category";
+    const std::pair<QuizRequest, QString> cases[] = {{order, "starts"},
+                                                     {category_order(state.header, {}), refused},
+                                                     {{.mode = AskingMode::ALL}, "starts"},
+                                                     {{.mode = AskingMode::SAVED_WRONG}, "starts"}};
+    for (const auto& [request, outcome] : cases)
+        EXPECT_EQ(start_refusal(request).value_or("starts"), outcome) << static_cast<int>(request.mode);
+}
+
 TEST_F(TestStart, ARequestGivesTheQuizItsNameTimeAndOptions)
 {
     const QDateTime now(QDate(2026, 3, 2), QTime(9, 30));
