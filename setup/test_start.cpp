@@ -89,6 +89,18 @@ void load_fresh_table(EngineState& state)
     }
 }
 
+void choose_ccna_database(EngineState& state, CcnaDatabase database)
+{
+    state.ccna_database = database;
+    load_fresh_table(state);
+    state.quiz.quiz_size = most_questions(state.header, QuizChoice::A);
+}
+
+const QString& name_the_student(EngineState& state, const QString& typed)
+{
+    return state.quiz.student_name = normalised_name(typed);
+}
+
 QStringList category_list(const TestHeader& header)
 {
     const auto first = header.category_names.begin() + 1;
@@ -165,8 +177,7 @@ StartFailures start_requested_quiz(EngineState& state, const StartRequest& reque
                                    Random& random)
 {
     state.options = request.options;
-    state.quiz.student_name = normalised_name(request.typed_name);
-    StartFailures failures{.name_saving = save_student_name(state.quiz.student_name),
+    StartFailures failures{.name_saving = save_student_name(name_the_student(state, request.typed_name)),
                            .results_reading = load_results(state)};
     state.quiz.timer_on = request.timed;
     state.quiz.time_limit = time_limit_of(request.minutes);

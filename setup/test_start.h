@@ -58,6 +58,12 @@ struct StartFailures {
 /// Loads the test again, with its exact count and with no trace of an earlier quiz.
 void load_fresh_table(EngineState& state);
 
+/// Loads the chosen part of the CCNA test afresh, its quiz as long as Quiz A can be.
+void choose_ccna_database(EngineState& state, CcnaDatabase database);
+
+/// Makes the typed name, fixed for file names, the student's whose results and history are meant from now on.
+const QString& name_the_student(EngineState& state, const QString& typed);
+
 /// The names of the loaded test's categories, in order. Some may be empty.
 QStringList category_list(const TestHeader& header);
 

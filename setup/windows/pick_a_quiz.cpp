@@ -115,9 +115,7 @@ void pick_a_quiz::focus_main_button()
 
 void pick_a_quiz::CCNA_Select_Click(CcnaDatabase database)
 {
-    state.ccna_database = database;
-    load_fresh_table(state);
-    state.quiz.quiz_size = most_questions(state.header, QuizChoice::A);
+    choose_ccna_database(state, database);
     general_tab->show_counts();
     categories_tab->refill_category_lists(category_list(state.header));
 }
@@ -171,7 +169,7 @@ void pick_a_quiz::cmd_flashcards_Click()
 
 void pick_a_quiz::cmd_reset_user_history_Click()
 {
-    const QString name = state.quiz.student_name = normalised_name(general_tab->typed_name());
+    const QString name = name_the_student(state, general_tab->typed_name());
     if (!session.desktop.confirm(this, "Are you sure you want to clear all history for user " + name + '?',
                                  "Clear History?", Desktop::Choice::yes_no))
         session.tell(this, "History NOT cleared.");
@@ -181,7 +179,7 @@ void pick_a_quiz::cmd_reset_user_history_Click()
 
 void pick_a_quiz::view_score_history()
 {
-    state.quiz.student_name = normalised_name(general_tab->typed_name());
+    name_the_student(state, general_tab->typed_name());
     show_score_history(session, this, HistoryAsker::set_up);
 }
 

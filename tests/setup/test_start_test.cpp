@@ -73,6 +73,27 @@ TEST_F(TestStart, ACategoryQuizAsksEveryQuestionOfAtLeastOneCategory)
         EXPECT_EQ(start_refusal(request).value_or("starts"), outcome) << static_cast<int>(request.mode);
 }
 
+TEST(CcnaDatabase, IsLoadedAfreshWithAQuizAsLongAsQuizA)
+{
+    const Sandbox sandbox;
+    EngineState state = sandbox.loaded("50011");
+    state.question_table[1].answer_state = AnswerState::right;
+    const std::pair<CcnaDatabase, int> cases[] = {
+        {CcnaDatabase::icnd, 188}, {CcnaDatabase::full, 392}, {CcnaDatabase::intro, 204}};
+    for (const auto& [database, questions] : cases) {
+        choose_ccna_database(state, database);
+        EXPECT_EQ(std::tuple(state.ccna_database, state.header.question_count, state.quiz.quiz_size),
+                  std::tuple(database, questions, questions / quiz_count));
+        EXPECT_EQ(state.question_table[1].answer_state, AnswerState::untouched);
+    }
+}
+
+TEST_F(TestStart, TheNamedStudentIsTheNameFitForFiles)
+{
+    EXPECT_EQ(name_the_student(state, "o'brien"), "O BRIEN");
+    EXPECT_EQ(state.quiz.student_name, "O BRIEN");
+}
+
 TEST_F(TestStart, ARequestGivesTheQuizItsNameTimeAndOptions)
 {
     const QDateTime now(QDate(2026, 3, 2), QTime(9, 30));
