@@ -6,7 +6,7 @@
 
 /// A companion's task file and each file that the test window hands over is a few hundred bytes. Much more is no task,
 /// and could keep a companion busy for minutes, so it is refused.
-constexpr qint64 most_task_bytes = 16 * 1024;
+constexpr qint64 most_task_bytes = qint64{16} * 1024;
 
 /// A companion program's description of its task.
 struct TaskFile {
