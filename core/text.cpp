@@ -27,11 +27,6 @@ int whole_number(const QString& text)
     return static_cast<int>(std::nearbyint(std::clamp(leading_number(text).value_or(0), -limit, limit)));
 }
 
-bool same_text(const QString& one, const QString& other)
-{
-    return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 QString html_to_text(QString html)
 {
     return html.replace("<br>", "\n").replace("&gt;", ">").replace("&lt;", "<");

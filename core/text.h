@@ -13,9 +13,6 @@ std::optional<double> leading_number(const QString& text);
 /// The same rounded to a whole number, halves to the even neighbour; 0 if there is none.
 int whole_number(const QString& text);
 
-/// Whether two texts are the same but for blanks around them and letter case, as typed answers and names are matched.
-bool same_text(const QString& one, const QString& other);
-
 /// A bank's HTML fragment as plain text. Apply it once only: a second pass would take an escaped tag for a real one.
 QString html_to_text(QString html);
 

@@ -1,13 +1,9 @@
 #include "platform/ini_file.h"
 
 #include "platform/files.h"
+#include "platform/folded_text.h"
 
 namespace {
-
-QString folded(const QString& name)
-{
-    return name.trimmed().toCaseFolded();
-}
 
 QString unquoted(const QString& value)
 {

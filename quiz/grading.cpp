@@ -2,6 +2,7 @@
 
 #include "core/asking.h"
 #include "core/text.h"
+#include "platform/folded_text.h"
 #include "platform/ini_file.h"
 #include "quiz/exchange.h"
 
