@@ -23,4 +23,5 @@ struct QuizEndFailures {
 ///
 /// Another copy of the program may end a quiz at the same moment, so the files that both may change are changed under
 /// a lock, and each from what it holds at that moment: of the results file, only the lines of the questions asked.
+/// When the lock cannot be had in time, the run is not counted and neither file is changed: each reports the failure.
 [[nodiscard]] QuizEndFailures finish_quiz(const EngineState& state, QuizEnd end, const QDateTime& now);
