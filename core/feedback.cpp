@@ -17,6 +17,11 @@ QUrl web_form(const Paths& paths, const QString& recipient, const QString& email
 
 } // namespace
 
+bool needs_email(const DisplaySettings& display, const QString& email)
+{
+    return display.mail_type == MailType::web && email.isEmpty();
+}
+
 QUrl test_feedback_address(const EngineState& state, const QString& email)
 {
     const QString subject = subject_about(state.header, "Feedback");

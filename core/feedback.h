@@ -6,6 +6,9 @@
 
 #include <QUrl>
 
+/// The web form cannot go without the user's address, so it is asked for first.
+bool needs_email(const DisplaySettings& display, const QString& email);
+
 /// On the test as a whole, to support. `email` is the user's own address, which only the web form needs.
 QUrl test_feedback_address(const EngineState& state, const QString& email);
 

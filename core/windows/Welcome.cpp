@@ -71,11 +71,11 @@ QWidget* Welcome::make_button_bar()
 
 void Welcome::send_feedback()
 {
+    const DisplaySettings& display = session.state.display;
     QString email = load_email();
-    const bool needs_email = session.state.display.mail_type == MailType::web;
-    if (needs_email && email.isEmpty())
+    if (needs_email(display, email))
         email = session.ask_email(this);
-    if (!needs_email || !email.isEmpty())
+    if (!needs_email(display, email))
         session.shell_open(this, test_feedback_address(session.state, email));
 }
 

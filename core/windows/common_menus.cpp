@@ -1,8 +1,7 @@
 #include "core/windows/common_menus.h"
 
+#include "core/help_file.h"
 #include "core/windows/About1.h"
-
-#include <QFile>
 
 QMenuBar* add_menu_bar(QWidget* window)
 {
@@ -36,11 +35,7 @@ bool confirm_exit(QWidget* window, const Session& session)
 void add_help_menu(QMenuBar* bar, QWidget* window, const Session& session)
 {
     QMenu* menu = add_menu(bar, "menu_help", "&Help");
-    add_item(menu, "menu_contents", "&Contents", [window, &session] {
-        const Paths& paths = session.state.paths;
-        const QString help_file = "help.htm";
-        session.open_file(window, QFile::exists(paths.user_dir + help_file) ? paths.user_dir + help_file
-                                                                            : paths.app_path + help_file);
-    });
+    add_item(menu, "menu_contents", "&Contents",
+             [window, &session] { session.open_file(window, help_file(session.state.paths)); });
     add_item(menu, "menu_about", "&About", [window, &session] { (new About1(session, window))->open(); });
 }

@@ -4,7 +4,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/page_view.h"
-#include "quiz/page_parts.h"
+#include "quiz/viewer_pages.h"
 
 Viewer::Viewer(const Session& session, const char* title, const char* page_name, QSize least_size, QWidget* owner)
     : QDialog(owner, Qt::Window), session(session), page(named<PageView>(page_name))
@@ -22,7 +22,7 @@ Viewer::Viewer(const Session& session, const char* title, const char* page_name,
 void Viewer::present(const QString& html, const MaybeFailure& failure)
 {
     session.log(failure, {"show_file", "viewers"});
-    page->show_page(failure ? "<b>This file could not be read.</b><br>" + failure->description.toHtmlEscaped() : html);
+    page->show_page(failure ? unreadable_page(*failure) : html);
     show();
     raise();
     activateWindow();
@@ -36,8 +36,7 @@ Diagram::Diagram(const Session& session, QWidget* owner)
 void Diagram::show_file(const QString& name)
 {
     const Paths& paths = session.state.paths;
-    present("<center><img src=\"" + in_data_dir(paths, name) + "\"></center>",
-            read_file(paths.data_dir + name).failure);
+    present(diagram_page(paths, name), read_file(paths.data_dir + name).failure);
 }
 
 Exhibit::Exhibit(const Session& session, QWidget* owner)
@@ -48,7 +47,5 @@ Exhibit::Exhibit(const Session& session, QWidget* owner)
 void Exhibit::show_file(const QString& name)
 {
     const FileContents file = read_file(session.state.paths.data_dir + name);
-    present("<pre style=\"font-family:'Courier New',monospace; font-size:10pt\">" +
-                QString::fromUtf8(file.bytes).toHtmlEscaped() + "</pre>",
-            file.failure);
+    present(exhibit_page(file.bytes), file.failure);
 }

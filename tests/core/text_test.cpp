@@ -27,3 +27,20 @@ TEST(Feedback, ValuesArePercentEncoded)
         "https://site.example/promo/email/kavlomail.asp?author=questions@kavlo.example&email=a%2Bb@c.example&subj=" +
             subject);
 }
+
+TEST(Feedback, OnlyTheWebFormNeedsTheUsersAddress)
+{
+    const struct {
+        MailType mail_type;
+        const char* email;
+        bool needed;
+    } cases[] = {{MailType::web, "", true},
+                 {MailType::web, "a@b.example", false},
+                 {MailType::outlook, "", false},
+                 {MailType::outlook, "a@b.example", false}};
+    for (const auto& [mail_type, email, needed] : cases) {
+        DisplaySettings display;
+        display.mail_type = mail_type;
+        EXPECT_EQ(needs_email(display, email), needed) << email;
+    }
+}

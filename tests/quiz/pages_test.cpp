@@ -1,5 +1,6 @@
 #include "quiz/html_answer.h"
 #include "quiz/html_question.h"
+#include "quiz/viewer_pages.h"
 #include "tests/support/sandbox.h"
 
 #include <QTextDocumentFragment>
@@ -84,4 +85,16 @@ TEST_F(Pages, BothPagesAgreeOnPicturesAndClips)
             EXPECT_THAT(page, Not(testing::AnyOf(Has("winsim"), Has("2950"))));
         }
     }
+}
+
+TEST_F(Pages, AViewerShowsItsFileOrWhyItCouldNotBeRead)
+{
+    const std::pair<QString, QString> cases[] = {
+        {diagram_page(state.paths, "a b.gif"), "<center><img src=\"file:///p/data/a%20b.gif\"></center>"},
+        {exhibit_page("R1# <show>\n  é"),
+         "<pre style=\"font-family:'Courier New',monospace; font-size:10pt\">R1# &lt;show&gt;\n  é</pre>"},
+        {unreadable_page({.description = "No <such> file"}),
+         "<b>This file could not be read.</b><br>No &lt;such&gt; file"}};
+    for (const auto& [page, expected] : cases)
+        EXPECT_EQ(page, expected);
 }
