@@ -9,6 +9,21 @@
 
 namespace {
 
+/// How many pixels of `after`, within the size of `before`, differ plainly from the same pixel of `before`.
+int plainly_differing(const QImage& before, const QImage& after)
+{
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const QColor a = before.pixelColor(x, y);
+            const QColor b = after.pixelColor(x, y);
+            differing +=
+                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 200;
+        }
+    }
+    return differing;
+}
+
 /// How many pixels of the control change, and plainly, when it takes the focus. Its window has seen a Tab press.
 int marked_pixels(QWidget* control)
 {
@@ -19,16 +34,7 @@ int marked_pixels(QWidget* control)
     control->setFocus(Qt::TabFocusReason);
     settle();
     const QImage after = control->grab().toImage();
-    int marked = 0;
-    for (int y = 0; y < before.height(); ++y) {
-        for (int x = 0; x < before.width(); ++x) {
-            const QColor a = before.pixelColor(x, y);
-            const QColor b = after.pixelColor(x, y);
-            marked +=
-                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 200;
-        }
-    }
-    return marked;
+    return plainly_differing(before, after);
 }
 
 struct Focus : testing::TestWithParam<QColor>, Form {
@@ -73,16 +79,7 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     twin.setPalette(back->palette());
     twin.resize(back->size());
     const QImage default_look = twin.grab().toImage();
-    int differing = 0;
-    for (int y = 0; y < focused.height(); ++y) {
-        for (int x = 0; x < focused.width(); ++x) {
-            const QColor a = focused.pixelColor(x, y);
-            const QColor b = default_look.pixelColor(x, y);
-            differing +=
-                std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 200;
-        }
-    }
-    EXPECT_GT(differing, 30);
+    EXPECT_GT(plainly_differing(focused, default_look), 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Focus, testing::Values(QColor(0x2E, 0x76, 0xAB), QColor(0xE8, 0xF0, 0xF7)));
