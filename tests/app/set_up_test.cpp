@@ -280,3 +280,17 @@ TEST(Program, KeepsTheUsersFilesInTheUsersFolderWhereverItIsStartedFrom)
     EXPECT_TRUE(probed);
     EXPECT_THAT(QDir(sandbox.elsewhere()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), testing::IsEmpty());
 }
+
+TEST_F(SetUpWindow, TheCcnaDatabaseIsChosenByKeyboardAsItIsShown)
+{
+    open_set_up("50011");
+    click("cmdbackccna");
+    find<QWidget>("cmdNextButton")->setFocus();
+    press(Qt::Key_Tab, Qt::ShiftModifier); // From Next into the choices.
+    press(Qt::Key_Up);
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    ASSERT_TRUE(focused && focused->objectName().startsWith("CCNA_Select"))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(focused->isChecked()) << focused->objectName().toStdString()
+                                      << " has the focus, but another choice is still the one taken";
+}
