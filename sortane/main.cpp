@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/windows/companion_start.h"
+#include "platform/windows/focus_style.h"
 #include "sortane/windows/VlxForm.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    mark_focus_plainly();
     const QString key = start_companion("Sortane", program_folder());
 
     // A lock is stale when its process is gone, however young it is, and never by age alone.

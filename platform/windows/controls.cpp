@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 
 namespace {
 
@@ -228,4 +229,46 @@ QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout
     auto* frame = named<QGroupBox>(name, title);
     frame->setLayout(layout);
     return frame;
+}
+
+namespace {
+
+/// Takes the next choice in the arrow's direction that can be taken; at either end the choice stays.
+class ArrowChoice : public QObject {
+public:
+    explicit ArrowChoice(QButtonGroup& group) : QObject(&group), group(group) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                         : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                     : 0;
+        if (step == 0)
+            return false;
+        const QList<QAbstractButton*> choices = group.buttons();
+        for (qsizetype at = choices.indexOf(watched) + step; at >= 0 && at < choices.size(); at += step) {
+            QAbstractButton* choice = choices[at];
+            if (choice->isEnabled() && choice->isVisible()) {
+                choice->setFocus(Qt::OtherFocusReason);
+                choice->click();
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QButtonGroup& group;
+};
+
+} // namespace
+
+void choose_with_arrows(QButtonGroup& group)
+{
+    auto* arrows = new ArrowChoice(group);
+    for (QAbstractButton* choice : group.buttons())
+        choice->installEventFilter(arrows);
 }

@@ -3,6 +3,7 @@
 // Short ways to make the controls of a window. Every control has an object name, by which tests find it.
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -89,3 +90,7 @@ QWidget* make_panel(const QString& name, QLayout* layout);
 
 /// A titled frame around `layout`.
 QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout);
+
+/// The arrow keys move through `group`'s choices and take each one they come to, as a click would, even from a choice
+/// that Tab reached without taking it.
+void choose_with_arrows(QButtonGroup& group);

@@ -51,6 +51,7 @@ QWidget* GeneralTab::make_quiz_frame()
          make_label("Label2", "OR"), Stretch{},
          column({Stretch{}, option(all_questions, "Ask ALL Questions"), option(final_exam, "Final Exam"), Stretch{}})});
     connect(&which_quiz, &QButtonGroup::idClicked, this, &GeneralTab::which_quiz_Click);
+    choose_with_arrows(which_quiz);
 
     howmanyq = make_number_box("howmanyq", 0);
     howmany = make_number_box("howmany", 0);
@@ -87,6 +88,7 @@ QWidget* GeneralTab::make_ccna_frame()
     }
     connect(&CCNA_Select, &QButtonGroup::idClicked, this,
             [this](int id) { emit database_chosen(static_cast<CcnaDatabase>(id)); });
+    choose_with_arrows(CCNA_Select);
 
     lblHowMany = make_number_box("lblHowMany", 0);
     cmdNextButton = as_main_button(make_button("cmdNextButton", "&Next", [this] { show_ccna_frame(false); }));
