@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int ring_width = 2;
+constexpr int button_ring_inset = 3;
 const QColor on_light(0x0B, 0x4F, 0x9E);
 
 /// What lies behind a control that draws no face of its own.
@@ -62,7 +63,8 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
     if (element == CE_PushButton) {
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         const bool flat = button && (button->features & QStyleOptionButton::Flat);
-        draw_ring(painter, option->rect.adjusted(3, 3, -3, -3),
+        draw_ring(painter,
+                  option->rect.adjusted(button_ring_inset, button_ring_inset, -button_ring_inset, -button_ring_inset),
                   flat ? mark_on(background_of(widget, option)) : on_light, false);
     } else if (element == CE_CheckBox || element == CE_RadioButton) {
         const QColor colour = mark_on(background_of(widget, option));
@@ -90,6 +92,15 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QTabBar*>(widget))
         return;
     draw_ring(painter, option->rect, mark_on(option->palette.color(QPalette::Base)), false);
+}
+
+QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                                   const QWidget* widget) const
+{
+    QSize wanted = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_PushButton)
+        wanted.rwidth() += 2 * (button_ring_inset + ring_width);
+    return wanted;
 }
 
 void mark_focus_plainly()
