@@ -78,7 +78,7 @@ CompanionTask::Claimed CompanionTask::claim()
     const MaybeFailure removal = remove_file(answer_path());
     const MaybeFailure writing =
         special_kind(question) == AnswerKind::Sim ? write_router_task(question, paths) : MaybeFailure();
-    prepared = !removal;
+    prepared = !removal && !writing; // A task half written would show an earlier one.
     return {prepared ? Claim::ours : Claim::broken, first_of({removal, writing})};
 }
 

@@ -67,8 +67,7 @@ HistoryView history_view(const EngineState& state, HistoryAsker asker)
     // A quiz that the time limit ended adds nothing to the history, so the results window says so.
     return {.none_yet = asker == HistoryAsker::set_up
                             ? "No history found for user " + name + ".  Please take a quiz first and try again."
-                            : "There is no score history yet for " + name.trimmed() +
-                                  ". A quiz that the time limit ends is not added to it."};
+                            : "There is no score history yet for " + name.trimmed() + "."};
 }
 
 MaybeFailure save_history(const EngineState& state, const QuizResults& results, const QDateTime& now)

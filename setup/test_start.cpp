@@ -2,7 +2,6 @@
 
 #include "core/asking.h"
 #include "core/catalogue.h"
-#include "core/text.h"
 #include "platform/folded_text.h"
 #include "quiz/results_file.h"
 

@@ -20,6 +20,13 @@ int main(int argc, char** argv)
     const RouterTask task = read_router_task(program_folder());
     if (task.failure)
         return refuse_task(desktop, *task.failure);
+    if (task.earlier_failure) {
+        desktop.tell(
+            nullptr,
+            "The commands of the last console for this task could not be read, so this one starts afresh.\n\n" +
+                task.earlier_failure->description,
+            {});
+    }
 
     RouterConsole window(*router, task, program_folder(), desktop);
     center_form(window);

@@ -8,17 +8,17 @@
 RouterTask read_router_task(const QString& answer_folder)
 {
     RouterTask task;
-    const auto read = [&task](const QString& path) {
+    const auto read = [](const QString& path, MaybeFailure& failure) {
         const FileContents file = QFile::exists(path) ? read_file(path, most_task_bytes) : FileContents();
-        if (!task.failure)
-            task.failure = file.failure;
+        if (!failure)
+            failure = file.failure;
         return QString::fromUtf8(file.bytes).trimmed();
     };
-    task.text = read("sim.txt");
-    task.expected_lines = read("answers.txt");
-    task.solution = read("sim_showme.txt");
+    task.text = read("sim.txt", task.failure);
+    task.expected_lines = read("answers.txt", task.failure);
+    task.solution = read("sim_showme.txt", task.failure);
     const QString answer_file = in_any_case(answer_folder + "OUT.ini");
-    const auto commands = IniFile(read(answer_file).toUtf8()).value("console", "commands");
+    const auto commands = IniFile(read(answer_file, task.earlier_failure).toUtf8()).value("console", "commands");
     task.earlier_commands = commands.value_or("").split(command_separator, Qt::SkipEmptyParts);
     return task;
 }

@@ -11,7 +11,8 @@ struct RouterTask {
     QString expected_lines; ///< "answers.txt", which the task is graded by.
     QString solution; ///< "sim_showme.txt"; empty when the task has none.
     QStringList earlier_commands;
-    MaybeFailure failure;
+    MaybeFailure failure; ///< Of the three task files: without them there is no task.
+    MaybeFailure earlier_failure; ///< Of the answer file: the console then starts afresh.
 };
 
 /// Between the commands in the answer file. A simplified line has none.

@@ -297,7 +297,6 @@ void PageView::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
-/// The page in focus is framed, as a control is.
 /// The page in focus is framed, and so is a choice in focus together with its text, as a control with a caption is.
 void PageView::paintEvent(QPaintEvent* event)
 {

@@ -1,5 +1,6 @@
 #include "simulators/windows/router_console.h"
 
+#include "platform/files.h"
 #include "platform/windows/controls.h"
 #include "simulators/router_task.h"
 
@@ -107,7 +108,7 @@ void RouterConsole::show_reply(const ConsoleReply& reply)
     command_line->setText(reply.command_line);
     if (!reply.answer_changed)
         return;
-    if (const MaybeFailure failure = answer_file(session, expected_lines).write(answer_folder + "OUT.ini"))
+    if (const MaybeFailure failure = answer_file(session, expected_lines).write(in_any_case(answer_folder + "OUT.ini")))
         desktop.tell(this, "The router's state could not be saved for grading.\n\n" + failure->description, {});
 }
 

@@ -207,6 +207,17 @@ TEST_F(Companions, AStaleAnswerThatCannotBeRemovedNeverGrades)
     EXPECT_FALSE(QFile::exists(in_user_folder("arguments"))) << "nothing is started that could not hand its answer in";
 }
 
+TEST_F(Companions, ARouterTaskThatCannotBeWrittenStartsNoConsole)
+{
+    stand_in_for("Calvent");
+    ASSERT_TRUE(QDir().mkpath(in_user_folder("sim.txt"))); // The console would show the task that an earlier item left.
+    start_with_items("xxsim");
+    EXPECT_THAT(desktop.messages, ElementsAre(Has("files for this task could not be prepared")));
+    click("cmd_buttons2");
+    EXPECT_EQ(desktop.messages.size(), 2) << "a Launch button that starts nothing says why";
+    EXPECT_FALSE(QTest::qWaitFor([] { return QFile::exists(in_user_folder("arguments")); }, 500));
+}
+
 TEST_F(Companions, ATaskThatAnotherCopyHeldCanBeLaunchedOnceItIsLetGo)
 {
     stand_in_for("Sortane");

@@ -44,8 +44,10 @@ constexpr qsizetype most_commands = 1000;
 void feed_router(const QByteArray& bytes)
 {
     Router router;
-    for (const QString& line : QString::fromUtf8(bytes).split('\n').mid(0, most_commands))
+    for (const QString& line : QString::fromUtf8(bytes).split('\n').mid(0, most_commands)) {
+        std::ignore = known_commands(router, line); // What "?" lists, for any line typed so far.
         run_command(router, line);
+    }
     fuzz::require(running_config(router).endsWith("end") && report_state(router, bytes).has_section("general"),
                   "every router has a configuration and a report");
 }

@@ -36,8 +36,7 @@ TEST(ScoreHistory, IsOpenedIfItExistsAndElseTheAskerSaysThereIsNoneYet)
         HistoryAsker asker;
         QString none_yet;
     } cases[] = {{HistoryAsker::set_up, "No history found for user  ANN .  Please take a quiz first and try again."},
-                 {HistoryAsker::results,
-                  "There is no score history yet for ANN. A quiz that the time limit ends is not added to it."}};
+                 {HistoryAsker::results, "There is no score history yet for ANN."}};
     for (const auto& [asker, none_yet] : cases) {
         const HistoryView view = history_view(state, asker);
         EXPECT_EQ(std::tuple(view.file, view.none_yet), std::tuple(QString(), none_yet));

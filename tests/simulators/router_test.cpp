@@ -231,7 +231,11 @@ TEST(RouterTask, AnExchangeFileLargerThanATaskIsRefused)
     for (const char* file : {"sim.txt", "answers.txt", "sim_showme.txt", "OUT.ini"}) {
         const QByteArray before = contents(file).toUtf8();
         put(file, QByteArray(most_task_bytes + 1, 'x'));
-        const MaybeFailure failure = read_router_task("./").failure;
+        const RouterTask read = read_router_task("./");
+        // The earlier console's commands are no part of the task: without them the console only starts afresh.
+        const bool earlier = QString(file) == "OUT.ini";
+        EXPECT_EQ(bool(read.failure), !earlier) << file;
+        const MaybeFailure failure = earlier ? read.earlier_failure : read.failure;
         ASSERT_TRUE(failure) << file;
         EXPECT_THAT(failure->description, Has(QString(file) + ": ")) << failure->description.toStdString();
         put(file, before);
