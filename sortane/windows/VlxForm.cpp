@@ -56,6 +56,12 @@ constexpr QRect drop_area(int target)
     return target_frame(target).adjusted(0, 0, 0, twips(225));
 }
 
+/// A text target's box: its text, and the same strip, which the box holds so that a text placed there lies on it.
+constexpr QRect text_box(int target)
+{
+    return target_text(target).adjusted(-3, -3, 3, twips(225));
+}
+
 /// The whole scene, smaller where the room is less than its design size; never larger.
 double zoom_for(QSize room)
 {
@@ -103,6 +109,13 @@ VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop, 
             highlight(index_in(targets, focusWidget()));
         update();
     });
+}
+
+QRect VlxForm::target_box(int target) const
+{
+    // A slot that the question does not use takes drops on its picture's place, as a picture target does.
+    const bool is_text = target < std::ssize(question.targets) && question.targets[target].picture.isEmpty();
+    return is_text ? at(text_box(target)) : at(text_box(target)) | at(target_picture(target));
 }
 
 QRect VlxForm::at(const QRect& design) const
@@ -158,6 +171,7 @@ void VlxForm::make_items()
             label->setPixmap(zoom < 1
                                  ? picture.scaled(picture.size() * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                  : picture);
+            label->setScaledContents(true); // Shown smaller on a target too small for it.
             label->adjustSize();
         }
         label->setCursor(Qt::OpenHandCursor);
@@ -382,6 +396,8 @@ QPoint VlxForm::home(int item) const
 void VlxForm::put(int item, std::optional<int> target, QPoint place)
 {
     placements[item] = target;
+    if (!target && !question.items[item].picture.isEmpty())
+        items[item]->resize(items[item]->sizeHint());
     items[item]->move(within_window(place, items[item]->size()));
     if (target)
         arrange_on(*target);
@@ -400,27 +416,45 @@ void VlxForm::show_as_placed(int item, bool placed)
     set_colours(items[item], placed ? deep_blue : QColor(0xDF, 0xF1, 0xFA), placed ? Qt::green : Qt::black);
 }
 
-/// Texts go below the target's own, one under another, and move up as far as they must to clear the next target.
+/// Texts go below the target's own, one under another, and move up as far as they must to stay in its box; where even
+/// the whole box is too low for them, they overlap, each showing its first lines. A picture goes to the target's
+/// picture.
 void VlxForm::arrange_on(int target)
 {
+    constexpr int gap = 1;
+    const QRect box = target_box(target);
     QList<QLabel*> texts;
-    int height_needed = 0;
+    int height_needed = -gap;
     for (int item = 0; item < items.size(); ++item) {
         if (placements[item] != target)
             continue;
+        QLabel* placed = items[item];
         if (question.items[item].picture.isEmpty()) {
-            texts << items[item];
-            height_needed += items[item]->height() + 1;
-        } else {
-            items[item]->move(at(target_picture(target)).topLeft());
+            texts << placed;
+            height_needed += placed->height() + gap;
+            continue;
         }
+        QSize size = placed->sizeHint(); // A picture larger than the box is shown smaller while it lies there.
+        if (size.width() > box.width() || size.height() > box.height())
+            size.scale(box.size(), Qt::KeepAspectRatio);
+        placed->resize(size);
+        const QPoint corner = at(target_picture(target)).topLeft();
+        placed->move(std::min(std::max(corner.x(), box.left()), box.right() + 1 - size.width()),
+                     std::min(std::max(corner.y(), box.top()), box.bottom() + 1 - size.height()));
     }
+    if (texts.isEmpty())
+        return;
     const QRect text = at(target_text(target));
-    const int limit = target + 1 < max_targets ? at(target_text(target + 1)).top() - 2 : height();
-    int top = std::min(text.bottom() + 1, limit - height_needed);
+    const int last = texts.last()->height();
+    // By how much of its height and the gap each text lies below the one before.
+    const double share = height_needed <= box.height()
+                             ? 1.0
+                             : std::max(0.0, double(box.height() - last) / std::max(1, height_needed - last));
+    double top = std::max(box.top(), std::min(text.bottom() + 1, box.bottom() + 1 - height_needed));
     for (QLabel* placed : texts) {
-        placed->move(text.left(), top);
-        top += placed->height() + 1;
+        placed->move(text.left(), static_cast<int>(top));
+        placed->raise();
+        top += (placed->height() + gap) * share;
     }
 }
 
@@ -436,18 +470,21 @@ void VlxForm::paintEvent(QPaintEvent*)
     painter.drawLine(at(twips(960)), at(twips(7680)), at(twips(6000)), at(twips(7680)));
     painter.drawLine(at(twips(3480)), at(twips(120)), at(twips(3480)), at(twips(7680)));
     for (int target = 0; target < std::ssize(question.targets); ++target)
-        painter.fillRect(at(target_text(target)).adjusted(-3, -3, 3, 0), form_blue.lighter(125));
+        painter.fillRect(target_box(target), form_blue.lighter(125));
     if (highlighted) {
         painter.setPen(QPen(deep_blue, 3));
-        painter.drawRect(at(target_frame(*highlighted)));
+        painter.drawRect(at(drop_area(*highlighted)) | target_box(*highlighted));
     }
-    // The focus ring lies around the control, and a picked-up item keeps a dashed one.
-    const auto ring = [&](const QWidget* control, Qt::PenStyle style) {
+    // The focus ring lies around an item, or around a target's box with what lies on it, and a picked-up item keeps a
+    // dashed one.
+    const auto ring = [&](const QRect& around, Qt::PenStyle style) {
         painter.setPen(QPen(focus_yellow, 3, style));
-        painter.drawRect(control->geometry().adjusted(-3, -3, 2, 2));
+        painter.drawRect(around.adjusted(-3, -3, 2, 2));
     };
     if (held)
-        ring(items[*held], Qt::DashLine);
-    if (index_in(items, focusWidget()) || index_in(targets, focusWidget()))
-        ring(focusWidget(), Qt::SolidLine);
+        ring(items[*held]->geometry(), Qt::DashLine);
+    if (const auto item = index_in(items, focusWidget()))
+        ring(items[*item]->geometry(), Qt::SolidLine);
+    if (const auto target = index_in(targets, focusWidget()))
+        ring(target_box(*target), Qt::SolidLine);
 }

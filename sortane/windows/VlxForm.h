@@ -12,6 +12,9 @@ class VlxForm : public Form {
 public:
     VlxForm(item_record question, const QString& folder, Desktop& desktop, QSize room = room_on_screen());
 
+    /// The box drawn for a target in use: its text or its picture, and the items placed on it.
+    QRect target_box(int target) const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -180,3 +180,56 @@ TEST_F(Sortane, ItemsArePlacedAndTakenBackByKeyboardAlone)
     for (const auto& [control, name] : names)
         EXPECT_EQ(form->findChild<QLabel*>(control)->accessibleName(), name);
 }
+
+TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
+{
+    put("1Q2.ini", "[Question]\nQuesnum=2\nDtext0=How events move an object from one status to another\n"
+                   "Dtext1=hub.gif\nDtext2=Where servers and routers are placed and connected\n"
+                   "Dtext3=How information moves among processes and stores\nDtext4=Kinds of records\n"
+                   "Stext0=Data flow diagram\nSanswer0=0\n"
+                   "Stext1=A much longer item text that takes three whole lines of its label\nSanswer1=0\n"
+                   "Stext2=wide.gif\nSanswer2=0\nStext3=State diagram\nSanswer3=0\n");
+    QImage(250, 120, QImage::Format_RGB32).save("wide.gif", "BMP"); // Larger than a target.
+    const char* const item_names[] = {"Label5_0", "Label5_1", "Image1_2", "Label5_3"};
+    const char* const target_names[] = {"Label1_0", "Image2_1", "Label1_2", "Label1_3", "Label1_4"};
+    const std::array<int, max_items> scenes[] = {{0, 0, 2, 3}, {4, 3, 3, 4}, {1, 1, 1, 1}, {0, 0, 0, 0}, {2, 4, 4, 4}};
+    const auto control = [&](const char* name) { return form->findChild<QLabel*>(name); };
+
+    for (const QSize room : {room_on_screen(), QSize(420, 330)}) {
+        for (const bool by_keys : {false, true}) {
+            for (const auto& scene : scenes) {
+                SCOPED_TRACE(testing::Message() << room.width() << (by_keys ? " keys " : " mouse ") << scene[0]
+                                                << scene[1] << scene[2] << scene[3]);
+                form = std::make_unique<VlxForm>(load_question("./", "1Q2").question, "./", desktop, room);
+                form->show();
+                for (int item = 0; item < max_items; ++item) {
+                    if (!by_keys) {
+                        drag(item_names[item], control(target_names[scene[item]])->geometry().center());
+                        continue;
+                    }
+                    control(item_names[item])->setFocus();
+                    type({Qt::Key_Space});
+                    for (int step = 0; step < scene[item]; ++step)
+                        type({Qt::Key_Down});
+                    type({Qt::Key_Space});
+                }
+                for (int item = 0; item < max_items; ++item) {
+                    const QRect placed = control(item_names[item])->geometry();
+                    for (int target = 0; target < max_targets; ++target) {
+                        if (target == scene[item])
+                            EXPECT_TRUE(form->target_box(target).contains(placed)) << item << " on " << target;
+                        else
+                            EXPECT_FALSE(form->target_box(target).intersects(placed)) << item << " on " << target;
+                    }
+                }
+                EXPECT_EQ(verdict(), scene == scenes[3] ? "Success" : "Failure");
+            }
+        }
+    }
+    // The boxes hold what they stand for and lie apart.
+    for (int target = 0; target < max_targets; ++target) {
+        EXPECT_TRUE(form->target_box(target).contains(control(target_names[target])->geometry()));
+        for (int other = target + 1; other < max_targets; ++other)
+            EXPECT_FALSE(form->target_box(target).intersects(form->target_box(other))) << target << other;
+    }
+}
