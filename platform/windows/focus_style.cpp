@@ -2,7 +2,12 @@
 
 #include "platform/windows/controls.h"
 
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -13,7 +18,6 @@ namespace {
 
 constexpr int ring_width = 2;
 constexpr int button_ring_inset = 3;
-const QColor on_light(0x0B, 0x4F, 0x9E);
 
 /// What lies behind a control that draws no face of its own.
 QColor background_of(const QWidget* widget, const QStyleOption* option)
@@ -27,6 +31,17 @@ QColor mark_on(const QColor& background)
     QPalette palette;
     palette.setColor(QPalette::Window, background);
     return focus_colour(palette);
+}
+
+/// A control whose box holds the focus: its own frame is too thin a mark, so a ring goes just inside it. A line edit
+/// inside a combo box or a spin box leaves the ring to that control.
+bool ringed_inside(const QWidget* widget)
+{
+    if (qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+        qobject_cast<const QAbstractScrollArea*>(widget))
+        return true;
+    return qobject_cast<const QLineEdit*>(widget) && !qobject_cast<const QComboBox*>(widget->parentWidget()) &&
+           !qobject_cast<const QAbstractSpinBox*>(widget->parentWidget());
 }
 
 void draw_ring(QPainter* painter, const QRectF& area, const QColor& colour, bool round)
@@ -65,7 +80,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
         const bool flat = button && (button->features & QStyleOptionButton::Flat);
         draw_ring(painter,
                   option->rect.adjusted(button_ring_inset, button_ring_inset, -button_ring_inset, -button_ring_inset),
-                  flat ? mark_on(background_of(widget, option)) : on_light, false);
+                  mark_on(flat ? background_of(widget, option) : option->palette.color(QPalette::Button)), false);
     } else if (element == CE_CheckBox || element == CE_RadioButton) {
         const QColor colour = mark_on(background_of(widget, option));
         if (const auto* choice = qstyleoption_cast<const QStyleOptionButton*>(option);
@@ -86,12 +101,47 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
 {
     if (element != PE_FrameFocusRect) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if ((element != PE_Frame && element != PE_PanelLineEdit) || !ringed_inside(widget))
+            return;
+        // A list's or a text pane's frame, and a line edit's box, framed or not.
+        if (option->state & State_HasFocus)
+            draw_ring(painter, option->rect, mark_on(background_of(widget, option)), false);
+        else if (element == PE_Frame && qobject_cast<const QAbstractItemView*>(widget))
+            // Out of focus a list looks as it would with a thin frame.
+            painter->fillRect(option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Base));
         return;
     }
-    // Choices are ringed round their box and the current tab inside it, so neither needs a frame of its own.
-    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QTabBar*>(widget))
+    // Choices are ringed round their box, the current tab inside it, and a combo box round its edge, so none needs a
+    // frame of its own.
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QTabBar*>(widget) ||
+        qobject_cast<const QComboBox*>(widget))
         return;
     draw_ring(painter, option->rect, mark_on(option->palette.color(QPalette::Base)), false);
+}
+
+void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // The ring lies on the control's edge, clear of its text and its arrows.
+    if ((control == CC_ComboBox || control == CC_SpinBox) && (option->state & State_HasFocus))
+        draw_ring(painter, option->rect, mark_on(background_of(widget, option)), false);
+}
+
+int FocusStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    // A list's contents would cover the inner half of its ring.
+    if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget))
+        return ring_width;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void FocusStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // A frame's width was found while the list was still being built, before it was known to be a list.
+    if (auto* list = qobject_cast<QAbstractItemView*>(widget))
+        list->setFrameStyle(list->frameStyle());
 }
 
 QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

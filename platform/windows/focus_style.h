@@ -4,8 +4,9 @@
 
 /// The platform's style, with the control in focus plainly marked on light and blue windows alike: a ring inside a
 /// button, unlike the default button's outline, and round a flat link; a frame round a choice and its caption, or
-/// round its box alone where its text stands elsewhere, as on a page; a frame round the current tab; and a solid frame
-/// where the style would draw a faint dotted one.
+/// round its box alone where its text stands elsewhere, as on a page; a frame round the current tab; a ring just inside
+/// the edge of a combo box, a spin box, a line edit and a list; and a solid frame where the style would
+/// draw a faint dotted one. Each is drawn whenever the control has the focus, not only once a key has moved it.
 class FocusStyle : public QProxyStyle {
 public:
     FocusStyle();
@@ -14,6 +15,11 @@ public:
                      const QWidget* widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
     /// A button's caption keeps clear of the ring, also where a fractional scale draws its letters wider.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;

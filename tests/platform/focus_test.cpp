@@ -1,9 +1,15 @@
 #include "core/windows/session.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
+#include "platform/windows/spinner.h"
+#include "tests/support/focus_mark.h"
 #include "tests/support/running_app.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -41,7 +47,7 @@ struct Focus : testing::TestWithParam<QColor>, Form {
     Focus() : Form("window")
     {
         set_colours(this, GetParam(), GetParam().lightness() < 160 ? Qt::white : Qt::black);
-        resize(400, 200);
+        resize(400, 300);
     }
 };
 
@@ -58,14 +64,31 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     tabs->addTab("General");
     tabs->addTab("Advanced Options");
     tabs->setFocusPolicy(Qt::StrongFocus);
-    setLayout(column({row({back, next}), row({link, answer, option}), tabs}));
+    auto* choices = named<QComboBox>("choices");
+    choices->addItems({"FastEthernet0/0", "Serial0/0"});
+    auto* spinner = named<Spinner>("spinner", "Number of questions to ask", [](int) {});
+    auto* name = named<QLineEdit>("name", "STUDENT");
+    auto* command_line = named<QLineEdit>("command_line"); // Empty, as at a prompt.
+    command_line->setFrame(false);
+    auto* list = named<QListWidget>("list");
+    list->addItems({"Question 1 - Correct", "Question 2 - Incorrect"});
+    list->setFixedHeight(60);
+    setLayout(column({row({back, next}), row({link, answer, option}), tabs, row({choices, spinner, name}),
+                      row({command_line, list})}));
     set_default_button(next);
     show();
     activateWindow();
     settle();
 
-    for (QWidget* control : std::initializer_list<QWidget*>{back, link, answer, option, tabs})
-        EXPECT_GT(marked_pixels(control), 30) << control->objectName().toStdString();
+    const std::initializer_list<QWidget*> controls = {back,    link,    answer, option,       tabs,
+                                                      choices, spinner, name,   command_line, list};
+    for (QWidget* control : controls) {
+        const std::string kind = control->objectName().toStdString();
+        EXPECT_GT(marked_pixels(control), 30) << kind;
+        // A thin outline is too faint: the mark is a ring, at least two device pixels wide all round.
+        for (const qreal scale : {1.0, 1.5})
+            EXPECT_GT(focus_ring_share(control, scale), 0.9) << kind << " at " << scale;
+    }
 
     // The default button, unfocused, and another button in focus look alike only if the focus mark is too faint.
     back->setFocus(Qt::TabFocusReason);
@@ -80,6 +103,32 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     twin.resize(back->size());
     const QImage default_look = twin.grab().toImage();
     EXPECT_GT(plainly_differing(focused, default_look), 30);
+}
+
+TEST(FocusRing, IsAtLeastTwoPixelsWideAllRoundAndHollow)
+{
+    const struct {
+        const char* mark;
+        int pen;
+        bool filled;
+        double least, most;
+    } cases[] = {{"thin outline", 1, false, 0, 0.1},
+                 {"ring", 2, false, 0.99, 1},
+                 {"wide ring", 3, false, 0.99, 1},
+                 {"filled box", 2, true, 0, 0}};
+    QImage before(60, 30, QImage::Format_ARGB32);
+    before.fill(Qt::white);
+    for (const auto& [mark, pen, filled, least, most] : cases) {
+        QImage after = before;
+        QPainter painter(&after);
+        painter.setPen(QPen(QColor(0x0B, 0x4F, 0x9E), pen));
+        painter.setBrush(filled ? QBrush(QColor(0x0B, 0x4F, 0x9E)) : QBrush());
+        painter.drawRect(QRectF(10, 5, 40, 20));
+        painter.end();
+        const double share = ring_share(before, after);
+        EXPECT_GE(share, least) << mark;
+        EXPECT_LE(share, most) << mark;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Focus, testing::Values(QColor(0x2E, 0x76, 0xAB), QColor(0xE8, 0xF0, 0xF7)));

@@ -1,8 +1,11 @@
 #include "platform/companion.h"
 #include "simulators/dialog_task.h"
 #include "simulators/windows/task_dialog.h"
+#include "tests/support/focus_mark.h"
+#include "tests/support/running_app.h"
 #include "tests/support/sandbox.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace {
@@ -64,4 +67,21 @@ TEST(TaskDialog, ALabelIsShownAsPlainText)
     const auto label = std::ranges::find(labels, markup, &QLabel::text);
     ASSERT_NE(label, labels.end());
     EXPECT_EQ((*label)->textFormat(), Qt::PlainText);
+}
+
+TEST(TaskDialog, OpensWithItsFirstBoxInFocusAndPlainlyMarkedBeforeAnyKeyIsPressed)
+{
+    const Sandbox sandbox;
+    FakeDesktop desktop;
+    TaskDialog window(dialog_task_of(two_fields, "f").task, "./", desktop);
+    window.show();
+    window.activateWindow();
+    settle();
+    auto* first = window.findChild<QComboBox*>("field1");
+    ASSERT_TRUE(first->hasFocus());
+    ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
+    const QImage opened = picture_of(first);
+    first->clearFocus();
+    settle();
+    EXPECT_GT(ring_share(picture_of(first), opened), 0.9);
 }
