@@ -116,7 +116,16 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QTabBar*>(widget) ||
         qobject_cast<const QComboBox*>(widget))
         return;
-    draw_ring(painter, option->rect, mark_on(option->palette.color(QPalette::Base)), false);
+    const QColor colour = mark_on(option->palette.color(QPalette::Base));
+    if (qobject_cast<const QAbstractItemView*>(widget)) {
+        // The list is ringed already; a thin frame shows its current line and keeps clear of the line's text.
+        painter->save();
+        painter->setPen(QPen(colour, 1));
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+        return;
+    }
+    draw_ring(painter, option->rect, colour, false);
 }
 
 void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -142,6 +151,9 @@ void FocusStyle::polish(QWidget* widget)
     // A frame's width was found while the list was still being built, before it was known to be a list.
     if (auto* list = qobject_cast<QAbstractItemView*>(widget))
         list->setFrameStyle(list->frameStyle());
+    // A line edit without a frame has no room for the ring round its text, so it makes some.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->hasFrame() && ringed_inside(edit))
+        edit->setTextMargins(ring_width + 1, ring_width, ring_width + 1, ring_width);
 }
 
 QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

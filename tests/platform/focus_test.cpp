@@ -68,7 +68,7 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     choices->addItems({"FastEthernet0/0", "Serial0/0"});
     auto* spinner = named<Spinner>("spinner", "Number of questions to ask", [](int) {});
     auto* name = named<QLineEdit>("name", "STUDENT");
-    auto* command_line = named<QLineEdit>("command_line"); // Empty, as at a prompt.
+    auto* command_line = named<QLineEdit>("command_line", "show running-config | begin gy");
     command_line->setFrame(false);
     auto* list = named<QListWidget>("list");
     list->addItems({"Question 1 - Correct", "Question 2 - Incorrect"});
@@ -85,9 +85,13 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     for (QWidget* control : controls) {
         const std::string kind = control->objectName().toStdString();
         EXPECT_GT(marked_pixels(control), 30) << kind;
-        // A thin outline is too faint: the mark is a ring, at least two device pixels wide all round.
-        for (const qreal scale : {1.0, 1.5})
-            EXPECT_GT(focus_ring_share(control, scale), 0.9) << kind << " at " << scale;
+        // A thin outline is too faint: the mark is a ring, at least two device pixels wide all round, that covers
+        // none of the control's text and arrows.
+        for (const qreal scale : {1.0, 1.5}) {
+            const auto [ring_share, covered_ink] = focus_mark(control, scale);
+            EXPECT_GT(ring_share, 0.9) << kind << " at " << scale;
+            EXPECT_EQ(covered_ink, 0) << kind << " at " << scale;
+        }
     }
 
     // The default button, unfocused, and another button in focus look alike only if the focus mark is too faint.

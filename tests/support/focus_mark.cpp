@@ -105,14 +105,25 @@ double ring_share(const QImage& before, const QImage& after)
                      side_share(height, [&](int along, int across) { return mark(right - across, top + along); })});
 }
 
-double focus_ring_share(QWidget* control, qreal scale)
+int covered_ink(const QImage& before, const QImage& after, const QColor& ink)
+{
+    const auto marks = marked(before, after);
+    int covered = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x)
+            covered += marks[y][x] && distance(before.pixelColor(x, y), ink) < 150;
+    }
+    return covered;
+}
+
+FocusMark focus_mark(QWidget* control, qreal scale)
 {
     control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     control->clearFocus();
     settle();
     const QImage before = picture_of(control, scale);
-    control->setFocus(Qt::TabFocusReason);
+    control->setFocus(Qt::OtherFocusReason); // A line edit's text is not selected, so it stays as it was.
     settle();
     const QImage after = picture_of(control, scale);
-    return ring_share(before, after);
+    return {ring_share(before, after), covered_ink(before, after, Qt::black)};
 }

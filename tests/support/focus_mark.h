@@ -12,5 +12,14 @@ QImage picture_of(QWidget* control, qreal scale = 1);
 /// is, 1 where it is whole.
 double ring_share(const QImage& before, const QImage& after);
 
-/// The ring that marks the control when it takes the focus by Tab, at this scale.
-double focus_ring_share(QWidget* control, qreal scale = 1);
+/// How many pixels of the text or the arrows, drawn in `ink`, the focus colour covers in `after`.
+int covered_ink(const QImage& before, const QImage& after, const QColor& ink);
+
+struct FocusMark {
+    double ring_share;
+    int covered_ink;
+};
+
+/// How the control is marked when it takes the focus, with its text and arrows drawn in black, once a key has moved the
+/// focus in its window, at this scale.
+FocusMark focus_mark(QWidget* control, qreal scale = 1);
