@@ -6,17 +6,25 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
 
 namespace {
 
+/// Qt keeps the number of the system's reason to itself, so it is taken from errno, which each action clears first.
+/// Where the system gave no reason, as for a write that it cut short, Qt would say "Success" or "Unknown error".
 Failure failure_of(const QFileDevice& file, const QString& name)
 {
-    // After a short write, or a commit that follows a failed write, Qt has no error of its own to tell.
-    const int number = file.error() == QFileDevice::NoError ? errno : file.error();
-    return {number, name + ": " + (file.error() == QFileDevice::NoError ? qt_error_string(errno) : file.errorString())};
+    const int reason = errno;
+    QString words = file.error() != QFileDevice::NoError ? file.errorString()
+                    : reason != 0                        ? qt_error_string(reason)
+                                                         : QString();
+    if (words.isEmpty() || words == qt_error_string(0) || words == QFile().errorString())
+        words = "the write was cut short";
+    return {reason != 0 ? reason : EIO, name + ": " + words};
 }
 
 Failure failure_of(const QFileDevice& file)
@@ -28,6 +36,7 @@ Failure failure_of(const QFileDevice& file)
 bool write_all(QFileDevice& file, const QByteArray& bytes)
 {
     for (qint64 written = 0; written < bytes.size();) {
+        errno = 0; // What Qt did since is no reason why this write failed.
         const qint64 more = file.write(bytes.constData() + written, bytes.size() - written);
         if (more <= 0)
             return false;
@@ -64,6 +73,7 @@ QStringList spellings_of(const QString& path)
 
 FileContents read_file(const QString& path)
 {
+    errno = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, failure_of(file)};
@@ -75,6 +85,7 @@ FileContents read_file(const QString& path)
 
 FileContents read_file(const QString& path, qint64 most_bytes)
 {
+    errno = 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, failure_of(file)};
@@ -94,6 +105,7 @@ FileContents read_file(const QString& path, qint64 most_bytes)
 
 MaybeFailure write_file(const QString& path, const QByteArray& bytes)
 {
+    errno = 0;
     // QSaveFile::commit() overlooks a buffered write that fails on a full disk, so nothing is buffered.
     QSaveFile file(path);
     if (!unlinked(path) || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write_all(file, bytes) ||
@@ -104,6 +116,7 @@ MaybeFailure write_file(const QString& path, const QByteArray& bytes)
 
 MaybeFailure append_to_file(const QString& path, const QByteArray& bytes)
 {
+    errno = 0;
     QFile file(path);
     if (!unlinked(path, true) || !file.open(QIODevice::Append | QIODevice::Unbuffered) || !write_all(file, bytes))
         return failure_of(file);
@@ -112,6 +125,7 @@ MaybeFailure append_to_file(const QString& path, const QByteArray& bytes)
 
 MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes)
 {
+    errno = 0;
     QTemporaryFile file(folder + "/probe.XXXXXX");
     if (!file.open())
         return failure_of(file, QDir::toNativeSeparators(folder));
@@ -124,6 +138,7 @@ MaybeFailure try_new_file_in(const QString& folder, const QByteArray& bytes)
 
 MaybeFailure remove_file(const QString& path)
 {
+    errno = 0;
     for (const QString& spelling : spellings_of(path)) {
         QFile file(spelling);
         if (!file.remove())

@@ -72,7 +72,7 @@ MaybeFailure SettingsSection::write(const Entries& entries) const
     // QSettings keeps the cause to itself; trying to make a file of that size beside it finds it out.
     const QString path = file();
     const MaybeFailure cause = try_new_file_in(QFileInfo(path).path(), read_file(path).bytes + QByteArray(256, ' '));
-    return Failure{cause ? cause->number : QSettings::AccessError,
+    return Failure{cause ? cause->number : EACCES,
                    path + ": the settings file cannot be written" +
                        (cause ? cause->description.mid(cause->description.lastIndexOf(": ")) : "")};
 }

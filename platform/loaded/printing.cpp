@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <cerrno>
+
 namespace {
 
 MaybeFailure print(QWidget* owner, const QTextDocument& document)
@@ -14,7 +16,7 @@ MaybeFailure print(QWidget* owner, const QTextDocument& document)
         return {};
     document.print(&printer);
     if (!printer.isValid() || printer.printerState() == QPrinter::Error)
-        return Failure{printer.printerState(), "the printer did not take the page"};
+        return Failure{EIO, "the printer did not take the page"};
     return {};
 }
 

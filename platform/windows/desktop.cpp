@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -87,11 +88,11 @@ MaybeFailure Desktop::shell_open(const QUrl& target, std::function<void(const Fa
                      [opener, name, failed_later = std::move(failed_later)](int code, QProcess::ExitStatus status) {
                          opener->deleteLater();
                          if (status == QProcess::NormalExit && code != 0)
-                             failed_later(Failure{code, name + ": there is no program on this desktop to open it"});
+                             failed_later(Failure{ENOTSUP, name + ": there is no program on this desktop to open it"});
                      });
     opener->start("xdg-open", {target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded)});
     if (!opener->waitForStarted()) {
-        Failure failure{opener->error(), name + ": the desktop's opener (xdg-open) could not be started"};
+        Failure failure{ENOEXEC, name + ": the desktop's opener (xdg-open) could not be started"};
         delete opener;
         return failure;
     }
@@ -112,7 +113,7 @@ MaybeFailure Desktop::start_program(const QString& program, const QStringList& a
     });
     process->start(program, arguments);
     if (!process->waitForStarted())
-        return Failure{process->error(), program + ": " + process->errorString()};
+        return Failure{ENOEXEC, program + ": " + process->errorString()};
     return {};
 }
 

@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QDir>
+#include <QProcess>
+
 #include <cmath>
+#include <sys/syscall.h>
 
 TEST(Desktop, ABoxOfAShortTextIsWideEnoughForItsTitle)
 {
@@ -121,4 +125,14 @@ TEST(Colours, FocusStandsOutFromEveryWindowColour)
         EXPECT_GT(contrast(window.palette().color(QPalette::Highlight), background), 2.0)
             << background.name().toStdString();
     }
+}
+
+TEST(Desktop, AProgramThatCannotBeStartedIsAFailureWithANumber)
+{
+    const QTemporaryDir folder;
+    QObject keeper;
+    const MaybeFailure failure = Desktop().start_program(folder.filePath("missing"), {}, folder.path(), keeper);
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->number, 0) << "0 is no failure";
+    EXPECT_THAT(failure->description.toStdString(), testing::StartsWith(folder.filePath("missing").toStdString()));
 }

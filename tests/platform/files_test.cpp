@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <iostream>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,4 +151,42 @@ TEST(Files, AFailedWriteNamesItsCause)
         ASSERT_TRUE(failure);
         EXPECT_TRUE(failure->description.endsWith(": " + cause)) << failure->description.toStdString();
     }
+}
+
+/// Says so unless the failure gives the system's reason by its number and words, or is a write that was cut short.
+testing::AssertionResult names_its_reason(const MaybeFailure& failure, int number)
+{
+    if (!failure)
+        return testing::AssertionFailure() << "it did not fail";
+    const QString words = number == EIO ? "the write was cut short" : qt_error_string(number);
+    if (failure->number != number || !failure->description.endsWith(": " + words))
+        return testing::AssertionFailure() << failure->number << ", " << failure->description.toStdString();
+    return testing::AssertionSuccess();
+}
+
+TEST(Files, AFailureGivesTheSystemsReasonByNumberAndNeverSuccess)
+{
+    const Sandbox sandbox;
+    put("file", "old");
+    EXPECT_TRUE(names_its_reason(read_file("missing").failure, ENOENT));
+    EXPECT_TRUE(names_its_reason(remove_file("/proc/self"), EPERM));
+    {
+        const FullDisk full;
+        EXPECT_TRUE(names_its_reason(write_file("file", "more than there is room for"), EFBIG));
+        EXPECT_TRUE(names_its_reason(append_to_file("log", "more than there is room for"), EFBIG));
+    }
+    // A write that the system cuts short without a reason, whatever an earlier call left behind.
+    for (const int earlier : {0, ENOSPC}) {
+        EXPECT_EQ(in_child_process([earlier] {
+                      refuse_system_call(SYS_write, 3, UINT32_MAX, 0);
+                      errno = earlier;
+                      const MaybeFailure failure = write_file("file", "new");
+                      const auto told = names_its_reason(failure, EIO);
+                      std::cerr << told.message() << '\n';
+                      return told ? 0 : 1;
+                  }),
+                  0)
+            << earlier;
+    }
+    EXPECT_EQ(contents("file"), "old");
 }

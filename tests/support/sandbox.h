@@ -57,6 +57,14 @@ private:
     QString folder;
 };
 
+/// From now on, in the calling thread and in what it starts, the system call `call` with a first argument of at least
+/// `from` and at most `to` does nothing and returns `-reason`, or 0 for a `reason` of 0, as if it had done nothing
+/// without saying why. No way back: for a process of its own.
+void refuse_system_call(long call, unsigned from, unsigned to, int reason);
+
+/// Runs `act` in a process of its own and returns what it returned, or -1 if the process ended otherwise.
+int in_child_process(const std::function<int()>& act);
+
 /// A relative path is taken to be in the user's folder of the sandbox that lives.
 QString in_user_folder(const QString& path);
 QString contents(const QString& path);
