@@ -1,5 +1,9 @@
 #include "platform/process_lock.h"
 
+#ifndef __linux__
+#error "The lock between copies is written for Linux's flock, whose lock goes with its process however it ends."
+#endif
+
 #include <QDir>
 #include <QFile>
 

@@ -2,6 +2,10 @@
 
 #include "platform/modules.h"
 
+#ifndef __linux__
+#error "A program that this one starts is ended with it by a call of Linux's own (prctl), which this system lacks."
+#endif
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -106,9 +110,9 @@ MaybeFailure Desktop::start_program(const QString& program, const QStringList& a
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setWorkingDirectory(folder);
     // Nor does it outlive this process, killed or not: the task that it would answer is gone.
+    // Where the system will not end it with us, it does not run at all.
     process->setChildProcessModifier([parent = getpid()] {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (getppid() != parent)
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
             _exit(EXIT_FAILURE);
     });
     process->start(program, arguments);

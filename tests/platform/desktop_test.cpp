@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include <cmath>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 
 TEST(Desktop, ABoxOfAShortTextIsWideEnoughForItsTitle)
@@ -135,4 +136,29 @@ TEST(Desktop, AProgramThatCannotBeStartedIsAFailureWithANumber)
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->number, 0) << "0 is no failure";
     EXPECT_THAT(failure->description.toStdString(), testing::StartsWith(folder.filePath("missing").toStdString()));
+}
+
+TEST(Desktop, AProgramThatCouldOutliveTheTestDoesNotRun)
+{
+    // Where the system will not end the program with the test, the program must not run at all.
+    const Sandbox sandbox;
+    const QString marker = QDir::current().filePath("ran");
+    const int outcome = in_child_process([&marker] {
+        refuse_system_call(SYS_prctl, PR_SET_PDEATHSIG, PR_SET_PDEATHSIG, EPERM);
+        QObject keeper;
+        const MaybeFailure failure =
+            Desktop().start_program("/bin/sh", {"-c", "echo >\"$0\"", marker}, QDir::currentPath(), keeper);
+        auto* process = keeper.findChild<QProcess*>();
+        if (process)
+            process->waitForFinished(5000);
+        return failure || process ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_FALSE(QFile::exists(marker)) << "the program ran";
+
+    // The same start runs the program where nothing is refused.
+    QObject keeper;
+    ASSERT_FALSE(Desktop().start_program("/bin/sh", {"-c", "echo >\"$0\"", marker}, QDir::currentPath(), keeper));
+    keeper.findChild<QProcess*>()->waitForFinished(5000);
+    EXPECT_TRUE(QFile::exists(marker));
 }
