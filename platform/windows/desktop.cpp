@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <csignal>
@@ -28,6 +29,13 @@ struct KeptProcess : QProcess {
         waitForFinished();
     }
 };
+
+/// QProcess keeps the system's reason to itself; what it most likely was can be seen from the program's file.
+int reason_not_started(const QString& program)
+{
+    const QFileInfo file(program.contains('/') ? program : QStandardPaths::findExecutable(program));
+    return !file.exists() ? ENOENT : !file.isExecutable() ? EACCES : ENOEXEC;
+}
 
 QString or_program_name(const QString& title)
 {
@@ -96,7 +104,8 @@ MaybeFailure Desktop::shell_open(const QUrl& target, std::function<void(const Fa
                      });
     opener->start("xdg-open", {target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded)});
     if (!opener->waitForStarted()) {
-        Failure failure{ENOEXEC, name + ": the desktop's opener (xdg-open) could not be started"};
+        Failure failure{reason_not_started("xdg-open"),
+                        name + ": the desktop's opener (xdg-open) could not be started"};
         delete opener;
         return failure;
     }
@@ -117,7 +126,7 @@ MaybeFailure Desktop::start_program(const QString& program, const QStringList& a
     });
     process->start(program, arguments);
     if (!process->waitForStarted())
-        return Failure{ENOEXEC, program + ": " + process->errorString()};
+        return Failure{reason_not_started(program), program + ": " + process->errorString()};
     return {};
 }
 

@@ -165,7 +165,7 @@ TEST_F(Companions, AProgramThatCannotStartIsReported)
     start_with_items("xxxmssim2");
     click("cmd_buttons2");
     EXPECT_THAT(desktop.messages, ElementsAre(Has("could not be started")));
-    EXPECT_THAT(contents("error.log"), Has("2026-03-02 09:30:00 - launch_MSsim() - quest30 - "));
+    EXPECT_THAT(contents("error.log"), Has("2026-03-02 09:30:00 - launch_MSsim() - quest3" + QString::number(ENOENT)));
 }
 
 TEST_F(Companions, AnAnswerCountsOnlyIfTheProgramStartedForTheItemWroteIt)

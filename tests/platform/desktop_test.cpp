@@ -134,7 +134,7 @@ TEST(Desktop, AProgramThatCannotBeStartedIsAFailureWithANumber)
     QObject keeper;
     const MaybeFailure failure = Desktop().start_program(folder.filePath("missing"), {}, folder.path(), keeper);
     ASSERT_TRUE(failure);
-    EXPECT_NE(failure->number, 0) << "0 is no failure";
+    EXPECT_EQ(failure->number, ENOENT) << "0 is no failure";
     EXPECT_THAT(failure->description.toStdString(), testing::StartsWith(folder.filePath("missing").toStdString()));
 }
 
