@@ -21,7 +21,6 @@ public:
 
 private:
     QString file() const;
-    QString repaired_file() const;
 
     QString application;
     QString section;

@@ -5,6 +5,8 @@
 #include "tests/support/sandbox.h"
 
 #include <QDir>
+#include <QLockFile>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -189,4 +191,51 @@ TEST(Files, AFailureGivesTheSystemsReasonByNumberAndNeverSuccess)
             << earlier;
     }
     EXPECT_EQ(contents("file"), "old");
+}
+
+namespace {
+
+const QByteArray damaged_settings =
+    "[stuff]\r\nsavedfontname=\"Arial\r\nsavedfont=14\r\n[order]\r\nemail=ann@kavlo.example\r\n";
+
+QString settings_file(const char* application)
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/kavlo/" + application + ".ini";
+}
+
+} // namespace
+
+TEST(Settings, ADamagedLineLosesOnlyItselfEvenWhereTheRepairCannotBeWritten)
+{
+    const Sandbox sandbox;
+    put(settings_file("rarodaraz"), damaged_settings);
+    const ReadOnlyFolder folder(QFileInfo(settings_file("rarodaraz")).path());
+    EXPECT_EQ(SettingsSection("rarodaraz", "order").read("email"), "ann@kavlo.example");
+    EXPECT_EQ(SettingsSection("rarodaraz", "stuff").read("savedfont"), "14");
+    EXPECT_TRUE(SettingsSection("rarodaraz", "stuff").write({{"putanswer", "top"}}));
+    EXPECT_EQ(contents(settings_file("rarodaraz")), damaged_settings) << "a save that failed changed the file";
+}
+
+TEST(Settings, ARepairWaitsForASaveThatAnotherCopyIsMaking)
+{
+    const Sandbox sandbox;
+    const QString file = settings_file("rarodaraz");
+    put(file, damaged_settings);
+    QLockFile saving(file + ".lock"); // What QSettings holds while it saves.
+    ASSERT_TRUE(saving.lock());
+    const pid_t reader = fork();
+    ASSERT_GE(reader, 0);
+    if (reader == 0)
+        _exit(SettingsSection("rarodaraz", "order").read("email") == "ann@kavlo.example" ? 0 : 1);
+
+    QThread::msleep(500);
+    EXPECT_EQ(contents(file), damaged_settings) << "repaired during another copy's save";
+    put(file, damaged_settings + "[more]\r\nsaved=1\r\n"); // That save.
+    saving.unlock();
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader read the wrong value";
+    EXPECT_EQ(contents(file),
+              QString("[stuff]\r\nsavedfont=14\r\n[order]\r\nemail=ann@kavlo.example\r\n[more]\r\nsaved=1\r\n"))
+        << "the save was undone, or the damage kept";
 }
