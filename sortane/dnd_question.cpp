@@ -26,7 +26,7 @@ std::vector<DndEntry> read_entries(const IniFile& ini, const char* key, int most
     return entries;
 }
 
-QString fault_of(const item_record& question)
+QString fault_of(const item_record& question, const PictureCheck& cannot_show)
 {
     if (question.items.empty() || question.targets.empty())
         return "it has no items or no targets";
@@ -34,8 +34,12 @@ QString fault_of(const item_record& question)
         for (const DndEntry& entry : *entries) {
             if (!entry.picture.isEmpty() && !is_plain_file_name(entry.text))
                 return "the picture " + entry.text + " is not in the program folder";
-            if (!entry.picture.isEmpty() && !QFile::exists(entry.picture))
+            if (entry.picture.isEmpty())
+                continue;
+            if (!QFile::exists(entry.picture))
                 return "the picture " + entry.text + " is missing";
+            if (const QString fault = cannot_show(entry.picture); !fault.isEmpty())
+                return "the picture " + entry.text + ' ' + fault;
         }
     }
     if (question.picture_name && !question.picture_name->isEmpty() && !is_plain_file_name(*question.picture_name))
@@ -50,7 +54,7 @@ QString fault_of(const item_record& question)
 
 } // namespace
 
-LoadedQuestion load_question(const QString& folder, const QString& key)
+LoadedQuestion load_question(const QString& folder, const QString& key, const PictureCheck& cannot_show)
 {
     const auto [ini, failure] = read_task_file(folder, key + ".ini");
     if (failure)
@@ -60,7 +64,9 @@ LoadedQuestion load_question(const QString& folder, const QString& key)
                          .targets = read_entries(ini, "Dtext", max_targets, R"(\.(gif|bmp).{0,3}$)", folder),
                          .picture_name = ini.value("Question", "PictureName"),
                          .background = {}};
-    if (question.picture_name && !question.picture_name->isEmpty())
+    // As when the window could not load it, the window then has no background, and nothing is said.
+    if (question.picture_name && !question.picture_name->isEmpty() && is_plain_file_name(*question.picture_name) &&
+        QFile::exists(folder + *question.picture_name) && cannot_show(folder + *question.picture_name).isEmpty())
         question.background = folder + *question.picture_name;
     // A slot without an item cannot be placed, so it is not graded whatever the file says.
     question.expected_targets.fill(not_graded);
@@ -72,7 +78,7 @@ LoadedQuestion load_question(const QString& folder, const QString& key)
     // A file that is cut off after an item's text lacks that item's target.
     const QString fault = !number || number->size() > 3 ? "Quesnum is missing or too long"
                           : !targets_given              ? "an item has no Sanswer"
-                                                        : fault_of(question);
+                                                        : fault_of(question, cannot_show);
     if (!fault.isEmpty())
         return {{}, Failure{EINVAL, folder + key + ".ini: " + fault}};
     return {question, {}};

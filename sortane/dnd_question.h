@@ -3,6 +3,7 @@
 #include "platform/failure.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 constexpr int max_items = 4;
@@ -28,8 +29,12 @@ struct LoadedQuestion {
     MaybeFailure failure;
 };
 
-/// Reads "<key>.ini" of `folder`. A question that could not be solved as it stands is a failure.
-LoadedQuestion load_question(const QString& folder, const QString& key);
+/// Why a picture file cannot be shown; empty when it can.
+using PictureCheck = std::function<QString(const QString& path)>;
+
+/// Reads "<key>.ini" of `folder`. A question that could not be solved as it stands is a failure, and so is one with an
+/// item or a target picture that `cannot_show` finds fault with; a background picture with a fault is left out.
+LoadedQuestion load_question(const QString& folder, const QString& key, const PictureCheck& cannot_show);
 
 /// By item: the target that it lies on.
 using Placements = std::array<std::optional<int>, max_items>;

@@ -4,6 +4,7 @@
 #include "platform/windows/companion_start.h"
 #include "platform/windows/focus_style.h"
 #include "sortane/windows/VlxForm.h"
+#include "sortane/windows/question_picture.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
 
     Desktop desktop;
-    const auto [question, failure] = load_question(program_folder(), key);
+    const auto [question, failure] = load_question(program_folder(), key, picture_fault);
     if (failure)
         return refuse_task(desktop, *failure);
     if (question.picture_name)

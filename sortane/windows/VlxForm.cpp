@@ -2,6 +2,7 @@
 
 #include "platform/windows/companion_start.h"
 #include "platform/windows/controls.h"
+#include "sortane/windows/question_picture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -92,7 +93,8 @@ std::optional<int> index_in(const QList<QLabel*>& controls, const QWidget* contr
 } // namespace
 
 VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop, QSize room)
-    : Form("VlxForm"), question(std::move(question)), zoom(zoom_for(room)), background(this->question.background)
+    : Form("VlxForm"), question(std::move(question)), zoom(zoom_for(room)),
+      background(QPixmap::fromImage(read_question_picture(this->question.background).picture))
 {
     setWindowTitle("Drag and Drop Question Engine");
     setWindowFlag(Qt::Dialog);
@@ -147,7 +149,7 @@ void VlxForm::make_targets()
             set_font(control, 9.75 * zoom, Weight::normal, "Arial");
         } else {
             control = add(make_label(numbered("Image2_", target)), target_picture(target));
-            control->setPixmap(QPixmap(entry.picture));
+            control->setPixmap(QPixmap::fromImage(read_question_picture(entry.picture).picture));
             control->setScaledContents(true);
         }
         control->setAccessibleName(QString("%1. %2").arg(target + 1).arg(spoken(entry)));
@@ -167,7 +169,7 @@ void VlxForm::make_items()
             label->resize(label->width(), label->heightForWidth(label->width()));
         } else {
             label = add(make_label(numbered("Image1_", item)), item_picture(item));
-            const QPixmap picture(entry.picture);
+            const QPixmap picture = QPixmap::fromImage(read_question_picture(entry.picture).picture);
             label->setPixmap(zoom < 1
                                  ? picture.scaled(picture.size() * zoom, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                  : picture);

@@ -10,6 +10,7 @@
 #include "simulators/dialog_task.h"
 #include "simulators/windows/router_console.h"
 #include "sortane/windows/VlxForm.h"
+#include "sortane/windows/question_picture.h"
 #include "tests/support/running_app.h"
 
 #include <QLabel>
@@ -88,7 +89,7 @@ struct EveryQuestion : testing::TestWithParam<Database>, RunningApp {
     void drag_items_to_their_targets()
     {
         const auto [task, failure] =
-            load_question(sandbox.app_path(), state.header.test_id + 'Q' + question().answers[0]);
+            load_question(sandbox.app_path(), state.header.test_id + 'Q' + question().answers[0], picture_fault);
         ASSERT_FALSE(failure);
         std::vector<int> targets(task.expected_targets.begin(), task.expected_targets.end());
         std::erase(targets, not_graded);

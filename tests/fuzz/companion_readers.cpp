@@ -4,6 +4,7 @@
 #include "simulators/router.h"
 #include "simulators/windows/router_console.h"
 #include "sortane/dnd_question.h"
+#include "sortane/windows/question_picture.h"
 #include "tests/fuzz/readers.h"
 #include "tests/support/sandbox.h"
 
@@ -11,12 +12,15 @@
 
 using fuzz::require;
 
-/// A drag-and-drop question that is shown can be solved, and its pictures are those of the program folder.
+/// A drag-and-drop question that is shown can be solved, and its pictures are those of the program folder and can be
+/// shown. The input's second part is the file "picture.gif" there, which a question may name for any of its pictures.
 void feed_sortane(const QByteArray& bytes)
 {
     const QString folder = fuzz::program_folder();
-    fuzz::put_file(folder + "70246Q1.ini", bytes);
-    const auto [question, failure] = load_question(folder, "70246Q1");
+    const QList<QByteArray> files = fuzz::parts(bytes, 2);
+    fuzz::put_file(folder + "70246Q1.ini", files[0]);
+    fuzz::put_file(folder + "picture.gif", files[1]);
+    const auto [question, failure] = load_question(folder, "70246Q1", picture_fault);
     if (failure)
         return;
 
@@ -30,11 +34,18 @@ void feed_sortane(const QByteArray& bytes)
             solution[item] = target;
     }
     require(is_solved(question, solution), "a question can be solved");
+    QStringList pictures{question.background};
     for (const auto* entries : {&question.items, &question.targets}) {
         for (const DndEntry& entry : *entries) {
             require(entry.picture.isEmpty() || QFileInfo(QDir::cleanPath(entry.picture)).absolutePath() + '/' == folder,
                     "a picture comes from the program folder");
+            pictures << entry.picture;
         }
+    }
+    for (const QString& picture : pictures) {
+        const QSize size = picture.isEmpty() ? QSize() : read_question_picture(picture).picture.size();
+        require(picture.isEmpty() || (!size.isEmpty() && size.width() <= 4096 && size.height() <= 4096),
+                "a picture that is shown can be read, and fits in memory");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "simulators/dialog_task.h"
 #include "simulators/router.h"
 #include "sortane/dnd_question.h"
+#include "sortane/windows/question_picture.h"
 #include "tests/fuzz/readers.h"
 
 #include <QDir>
@@ -207,7 +208,7 @@ void feed_command_line(const QByteArray& bytes)
     const auto inside = [&](const QString& file, const QString& wanted) {
         return QFileInfo(QDir::cleanPath(file)).absolutePath() == QDir::cleanPath(wanted);
     };
-    if (!load_question(folder, name).failure)
+    if (!load_question(folder, name, picture_fault).failure)
         require(inside(folder + name + ".ini", folder), "a drag-and-drop task comes from the program folder");
     if (!load_dialog_task(folder + "Sims/", name).failure)
         require(inside(folder + "Sims/" + name, folder + "Sims"), "a dialog task comes from its folder");

@@ -1,7 +1,9 @@
 #include "sortane/windows/VlxForm.h"
+#include "sortane/windows/question_picture.h"
 #include "tests/support/running_app.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 
 namespace {
@@ -49,17 +51,17 @@ struct Sortane : testing::Test {
 
 TEST_F(Sortane, AMissingKeyEndsAListAndAnUnusableFileIsRefused)
 {
-    const auto [question, failure] = load_question("./", "1Q1");
+    const auto [question, failure] = load_question("./", "1Q1", picture_fault);
     EXPECT_FALSE(failure);
     EXPECT_EQ(question.items.size(), 2);
     EXPECT_EQ(question.targets.at(0).picture + question.targets.at(1).picture, "./hub.gif");
 
     for (const char* key : {"", "2Q2", "../user/1Q1", "..\\1Q1"})
-        EXPECT_TRUE(load_question("./", key).failure) << key;
+        EXPECT_TRUE(load_question("./", key, picture_fault).failure) << key;
     for (const auto& [good, bad] :
          {std::pair{"Quesnum=1", "Quesnum=1000"}, {"Stext0=Text", ""}, {"Sanswer0=1", "Sanswer0=2"}, {"hub", "lost"}}) {
         put("1Q1.ini", QByteArray(two_items).replace(good, bad));
-        EXPECT_TRUE(load_question("./", "1Q1").failure) << bad;
+        EXPECT_TRUE(load_question("./", "1Q1", picture_fault).failure) << bad;
     }
 }
 
@@ -69,7 +71,7 @@ TEST_F(Sortane, OnlyWhereAnItemLiesAtTheEndCounts)
     constexpr QPoint second_target(440, 200);
     constexpr QPoint background(100, 450);
     constexpr QPoint side_panel(600, 300);
-    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop);
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1", picture_fault).question, "./", desktop);
     form->show();
 
     drag("Label5_0", first_target);
@@ -91,7 +93,7 @@ TEST_F(Sortane, OnlyWhereAnItemLiesAtTheEndCounts)
 
 TEST_F(Sortane, AnItemDroppedAtAnEdgeStaysWholeInSight)
 {
-    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop);
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1", picture_fault).question, "./", desktop);
     form->show();
     for (const QPoint edge : {QPoint(1, 300), QPoint(100, form->height() - 1)}) {
         drag("Label5_0", edge);
@@ -106,7 +108,7 @@ TEST_F(Sortane, AFileCutOffAnywhereButBetweenItemsIsRefused)
     for (qsizetype length = 0; length < two_items.size(); ++length) {
         const QByteArray cut = two_items.first(length);
         put("1Q1.ini", cut);
-        if (!load_question("./", "1Q1").failure) {
+        if (!load_question("./", "1Q1", picture_fault).failure) {
             EXPECT_TRUE(whole_ends.contains(cut.trimmed().split('\n').last())) << cut.toStdString();
         }
     }
@@ -118,20 +120,69 @@ TEST_F(Sortane, APictureComesFromTheProgramFolderOnly)
     const QString outside = QFileInfo("../outside.gif").absoluteFilePath();
     for (const QString& name : {QString("../outside.gif"), outside}) {
         put("1Q1.ini", QByteArray(two_items).replace("Stext1=hub.gif", "Stext1=" + name.toUtf8()));
-        EXPECT_TRUE(load_question("./", "1Q1").failure) << name.toStdString();
+        EXPECT_TRUE(load_question("./", "1Q1", picture_fault).failure) << name.toStdString();
         put("1Q1.ini", two_items + "PictureName=" + name.toUtf8() + '\n');
-        EXPECT_TRUE(load_question("./", "1Q1").failure) << name.toStdString();
+        EXPECT_TRUE(load_question("./", "1Q1", picture_fault).failure) << name.toStdString();
     }
     put("1Q1.ini", two_items + "PictureName=hub.gif\n");
-    const item_record question = load_question("./", "1Q1").question;
+    const item_record question = load_question("./", "1Q1", picture_fault).question;
     EXPECT_EQ(question.picture_name, "hub.gif");
     EXPECT_EQ(question.background, "./hub.gif");
+}
+
+/// A picture's header that claims far more pixels than any screen has.
+QByteArray png_header(quint32 width, quint32 height)
+{
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 sum = 0xFFFFFFFF;
+        for (const char byte : bytes) {
+            sum ^= static_cast<quint8>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                sum = (sum >> 1) ^ (0xEDB88320 & (0 - (sum & 1)));
+        }
+        return ~sum;
+    };
+    QByteArray chunk("IHDR");
+    QDataStream(&chunk, QIODevice::Append) << width << height << quint8(8) << quint8(2) << quint16(0) << quint8(0);
+    QByteArray header("\x89PNG\r\n\x1a\n");
+    QDataStream out(&header, QIODevice::Append);
+    out << quint32(chunk.size() - 4);
+    out.writeRawData(chunk.constData(), static_cast<int>(chunk.size()));
+    out << crc(chunk);
+    return header;
+}
+
+TEST_F(Sortane, APictureThatCannotBeShownRefusesTheQuestionAndABackgroundIsLeftOut)
+{
+    QByteArray cut_off;
+    QBuffer buffer(&cut_off);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(40, 40, QImage::Format_RGB32).save(&buffer, "PNG");
+    const std::pair<const char*, QByteArray> bad_pictures[] = {{"notes.gif", "Draw a hub here.\n"},
+                                                               {"empty.gif", ""},
+                                                               {"huge.gif", png_header(30000, 30000)},
+                                                               {"cut.gif", cut_off.first(cut_off.size() / 2)}};
+    for (const auto& [name, bytes] : bad_pictures) {
+        put(name, bytes);
+        for (const char* entry : {"Stext1=", "Dtext1="}) {
+            put("1Q1.ini", QByteArray(two_items).replace(QByteArray(entry) + "hub.gif", entry + QByteArray(name)));
+            const MaybeFailure failure = load_question("./", "1Q1", picture_fault).failure;
+            EXPECT_THAT(failure ? failure->description : "", Has(name)) << entry;
+        }
+        put("1Q1.ini", two_items + "PictureName=" + name + '\n');
+        const auto [question, failure] = load_question("./", "1Q1", picture_fault);
+        EXPECT_FALSE(failure) << name;
+        EXPECT_TRUE(question.background.isEmpty()) << name;
+        EXPECT_EQ(question.picture_name, name) << "the box that names the picture still shows";
+    }
+    put("1Q1.ini", two_items + "PictureName=missing.gif\n");
+    EXPECT_TRUE(load_question("./", "1Q1", picture_fault).question.background.isEmpty()) << "a missing one too";
 }
 
 TEST_F(Sortane, AWindowTooLargeForTheScreenShrinksAndStillGradesExactly)
 {
     const QSize room(420, 330);
-    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop, room);
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1", picture_fault).question, "./", desktop, room);
     form->show();
     EXPECT_LE(form->width(), room.width());
     EXPECT_LE(form->height(), room.height());
@@ -148,7 +199,7 @@ TEST_F(Sortane, AWindowTooLargeForTheScreenShrinksAndStillGradesExactly)
 
 TEST_F(Sortane, ItemsArePlacedAndTakenBackByKeyboardAlone)
 {
-    form = std::make_unique<VlxForm>(load_question("./", "1Q1").question, "./", desktop);
+    form = std::make_unique<VlxForm>(load_question("./", "1Q1", picture_fault).question, "./", desktop);
     form->show();
     QLabel* hint = form->findChild<QLabel*>("hint");
     const QString idle_hint = hint->text();
@@ -200,7 +251,8 @@ TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
             for (const auto& scene : scenes) {
                 SCOPED_TRACE(testing::Message() << room.width() << (by_keys ? " keys " : " mouse ") << scene[0]
                                                 << scene[1] << scene[2] << scene[3]);
-                form = std::make_unique<VlxForm>(load_question("./", "1Q2").question, "./", desktop, room);
+                form =
+                    std::make_unique<VlxForm>(load_question("./", "1Q2", picture_fault).question, "./", desktop, room);
                 form->show();
                 for (int item = 0; item < max_items; ++item) {
                     if (!by_keys) {
