@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 QBoxLayout* lined_up(QBoxLayout::Direction direction, std::initializer_list<LayoutPart> parts)
@@ -231,9 +233,27 @@ QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout
     return frame;
 }
 
+QWidget* choice_after(const QList<QWidget*>& choices, const QObject* from, int key)
+{
+    const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                     : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                 : 0;
+    const auto start = std::ranges::find(choices, from);
+    if (step == 0 || start == choices.end())
+        return nullptr;
+    const qsizetype count = choices.size();
+    const qsizetype at = start - choices.begin();
+    for (qsizetype moved = 1; moved < count; ++moved) {
+        QWidget* choice = choices[(at + moved * step + count) % count];
+        if (choice->isEnabled() && !choice->isHidden())
+            return choice;
+    }
+    return nullptr;
+}
+
 namespace {
 
-/// Takes the next choice in the arrow's direction that can be taken; at either end the choice stays.
+/// Takes the choice that an arrow key leads to.
 class ArrowChoice : public QObject {
 public:
     explicit ArrowChoice(QButtonGroup& group) : QObject(&group), group(group) {}
@@ -242,21 +262,13 @@ public:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
-                         : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
-                                                                     : 0;
-        if (step == 0)
+        const QList<QAbstractButton*> buttons = group.buttons();
+        auto* choice = qobject_cast<QAbstractButton*>(choice_after(QList<QWidget*>(buttons.begin(), buttons.end()),
+                                                                   watched, static_cast<QKeyEvent*>(event)->key()));
+        if (!choice)
             return false;
-        const QList<QAbstractButton*> choices = group.buttons();
-        for (qsizetype at = choices.indexOf(watched) + step; at >= 0 && at < choices.size(); at += step) {
-            QAbstractButton* choice = choices[at];
-            if (choice->isEnabled() && choice->isVisible()) {
-                choice->setFocus(Qt::OtherFocusReason);
-                choice->click();
-                break;
-            }
-        }
+        choice->setFocus(Qt::OtherFocusReason);
+        choice->click();
         return true;
     }
 

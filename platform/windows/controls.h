@@ -91,6 +91,11 @@ QWidget* make_panel(const QString& name, QLayout* layout);
 /// A titled frame around `layout`.
 QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout);
 
+/// Where an arrow key leads from `from`: to the next of `choices` in its direction that can be taken, round from the
+/// last to the first and back, as in a group of choices on every desktop. The set-up window's choices and the answers
+/// on a question page both go by it. Null for any other key, or if `from` is none of the choices.
+QWidget* choice_after(const QList<QWidget*>& choices, const QObject* from, int key);
+
 /// The arrow keys move through `group`'s choices and take each one they come to, as a click would, even from a choice
 /// that Tab reached without taking it.
 void choose_with_arrows(QButtonGroup& group);

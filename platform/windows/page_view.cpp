@@ -256,7 +256,7 @@ QVariant PageView::loadResource(int type, const QUrl& address)
     return picture.isNull() ? QVariant() : QPixmap::fromImage(picture);
 }
 
-/// The arrow keys go round the answers; a radio button that they reach is ticked.
+/// The arrow keys go round the answers; a radio button that they reach is ticked, and a check box only focused.
 bool PageView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
@@ -264,17 +264,14 @@ bool PageView::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || !is_choice(watched))
         return QTextBrowser::eventFilter(watched, event);
 
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const int step = (key == Qt::Key_Down || key == Qt::Key_Right) - (key == Qt::Key_Up || key == Qt::Key_Left);
     QList<QWidget*> choices;
     for (const PlacedControl& control : controls) {
         if (is_choice(control.widget))
             choices << control.widget;
     }
-    if (step == 0 || !choices.contains(watched))
+    QWidget* next = choice_after(choices, watched, static_cast<QKeyEvent*>(event)->key());
+    if (!next)
         return false;
-
-    QWidget* next = choices[(choices.indexOf(watched) + choices.size() + step) % choices.size()];
     if (qobject_cast<QRadioButton*>(next))
         tick(next);
     else

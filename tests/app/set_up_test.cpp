@@ -294,3 +294,28 @@ TEST_F(SetUpWindow, TheCcnaDatabaseIsChosenByKeyboardAsItIsShown)
     EXPECT_TRUE(focused->isChecked()) << focused->objectName().toStdString()
                                       << " has the focus, but another choice is still the one taken";
 }
+
+TEST_F(SetUpWindow, TheArrowsGoRoundTheChoicesFromEitherEnd)
+{
+    // As on the question page, and as in a group of choices on every desktop.
+    const struct {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    } rows[] = {{"which_quiz6", Qt::Key_Down, "which_quiz1"},   {"which_quiz1", Qt::Key_Up, "which_quiz6"},
+                {"which_quiz1", Qt::Key_Left, "which_quiz6"},   {"which_quiz6", Qt::Key_Right, "which_quiz1"},
+                {"CCNA_Select3", Qt::Key_Down, "CCNA_Select1"}, {"CCNA_Select1", Qt::Key_Up, "CCNA_Select3"}};
+    for (const auto& [from, key, to] : rows) {
+        const bool ccna = QString(from).startsWith("CCNA");
+        open_set_up(ccna ? "50011" : "70116");
+        if (ccna)
+            click("cmdbackccna");
+        click(from);
+        find<QWidget>(from)->setFocus();
+        press(key);
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        ASSERT_TRUE(focused) << from;
+        EXPECT_EQ(focused->objectName().toStdString(), to) << from;
+        EXPECT_TRUE(focused->isChecked()) << from;
+    }
+}

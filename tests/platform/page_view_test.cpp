@@ -64,6 +64,8 @@ TEST_F(PageViewTest, RadioButtonsTakeKeysAndClicks)
     EXPECT_EQ(ticked(), (std::array{true, false, false}));
     press(Qt::Key_Up);
     EXPECT_EQ(ticked(), (std::array{false, false, true}));
+    press(Qt::Key_Down);
+    EXPECT_EQ(ticked(), (std::array{true, false, false})) << "from the last answer round to the first";
     press(Qt::Key_B, Qt::AltModifier);
     EXPECT_EQ(ticked(), (std::array{false, true, false}));
     click_on("Answer a");
