@@ -20,3 +20,16 @@ bool offers_clue(const question_record& question)
 {
     return !question.clue.trimmed().isEmpty() && special_kind(question) != AnswerKind::Sim;
 }
+
+bool has_companion_task(const question_record& question)
+{
+    return special_kind(question).has_value();
+}
+
+LaunchButton launch_button_for(const question_record& question)
+{
+    const auto kind = special_kind(question);
+    return !kind                           ? LaunchButton::none
+           : kind == AnswerKind::Drag_Drop ? LaunchButton::drag_and_drop
+                                           : LaunchButton::simulator;
+}

@@ -103,7 +103,7 @@ void quest::go_to(Step step)
     question_record& question = current_record(state);
     shuffle_answers(question, state.options, session.random);
     draw_question();
-    if (special_kind(question))
+    if (has_companion_task(question))
         claim_exchange(task.emplace(question, state.paths), "show_quest");
 }
 
@@ -139,10 +139,10 @@ void quest::draw_question()
 
 void quest::show_buttons_for(const question_record& question)
 {
-    const auto kind = special_kind(question);
+    const LaunchButton launch = launch_button_for(question);
     back_button->setVisible(state.options.back_enabled);
-    drag_drop_button->setVisible(kind == AnswerKind::Drag_Drop);
-    simulator_button->setVisible(kind && kind != AnswerKind::Drag_Drop);
+    drag_drop_button->setVisible(launch == LaunchButton::drag_and_drop);
+    simulator_button->setVisible(launch == LaunchButton::simulator);
     cluebutton->setVisible(offers_clue(question));
     for (int slot = 0; slot < max_attachments; ++slot) {
         exhibitbutton[slot]->setVisible(is_text_exhibit(question.exhibits[slot]));
