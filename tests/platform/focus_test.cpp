@@ -67,7 +67,8 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     auto* choices = named<QComboBox>("choices");
     choices->addItems({"FastEthernet0/0", "Serial0/0"});
     auto* spinner = named<Spinner>("spinner", "Number of questions to ask", [](int) {});
-    auto* name = named<QLineEdit>("name", "STUDENT");
+    auto* name = named<QLineEdit>("name", "Student gy");
+    name->setFont(QFont("Serif", 20)); // As large as the text round a box on a page.
     auto* command_line = named<QLineEdit>("command_line", "show running-config | begin gy");
     command_line->setFrame(false);
     auto* list = named<QListWidget>("list");
@@ -82,15 +83,20 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
 
     const std::initializer_list<QWidget*> controls = {back,    link,    answer, option,       tabs,
                                                       choices, spinner, name,   command_line, list};
+    // In these the text or the arrows lie inside the ring, clear of it: the others' rings meet their outlines.
+    const std::initializer_list<QWidget*> boxes = {choices, spinner, name, command_line, list};
     for (QWidget* control : controls) {
         const std::string kind = control->objectName().toStdString();
         EXPECT_GT(marked_pixels(control), 30) << kind;
         // A thin outline is too faint: the mark is a ring, at least two device pixels wide all round, that covers
         // none of the control's text and arrows.
         for (const qreal scale : {1.0, 1.5}) {
-            const auto [ring_share, covered_ink] = focus_mark(control, scale);
+            const auto [ring_share, covered_ink, touched_ink] = focus_mark(control, scale);
             EXPECT_GT(ring_share, 0.9) << kind << " at " << scale;
             EXPECT_EQ(covered_ink, 0) << kind << " at " << scale;
+            if (std::ranges::find(boxes, control) != boxes.end()) {
+                EXPECT_EQ(touched_ink, 0) << kind << " at " << scale;
+            }
         }
     }
 

@@ -105,13 +105,22 @@ double ring_share(const QImage& before, const QImage& after)
                      side_share(height, [&](int along, int across) { return mark(right - across, top + along); })});
 }
 
-int covered_ink(const QImage& before, const QImage& after, const QColor& ink)
+int covered_ink(const QImage& before, const QImage& after, const QColor& ink, int reach)
 {
     const auto marks = marked(before, after);
+    const auto marked_near = [&](int x, int y) {
+        for (int down = std::max(0, y - reach); down <= std::min(after.height() - 1, y + reach); ++down) {
+            for (int across = std::max(0, x - reach); across <= std::min(after.width() - 1, x + reach); ++across) {
+                if (marks[down][across])
+                    return true;
+            }
+        }
+        return false;
+    };
     int covered = 0;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x)
-            covered += marks[y][x] && distance(before.pixelColor(x, y), ink) < 150;
+            covered += distance(before.pixelColor(x, y), ink) < 150 && marked_near(x, y);
     }
     return covered;
 }
@@ -125,5 +134,6 @@ FocusMark focus_mark(QWidget* control, qreal scale)
     control->setFocus(Qt::OtherFocusReason); // A line edit's text is not selected, so it stays as it was.
     settle();
     const QImage after = picture_of(control, scale);
-    return {ring_share(before, after), covered_ink(before, after, Qt::black)};
+    return {ring_share(before, after), covered_ink(before, after, Qt::black, 0),
+            covered_ink(before, after, Qt::black, 1)};
 }

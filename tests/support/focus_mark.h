@@ -12,12 +12,14 @@ QImage picture_of(QWidget* control, qreal scale = 1);
 /// is, 1 where it is whole.
 double ring_share(const QImage& before, const QImage& after);
 
-/// How many pixels of the text or the arrows, drawn in `ink`, the focus colour covers in `after`.
-int covered_ink(const QImage& before, const QImage& after, const QColor& ink);
+/// How many pixels of the text or the arrows, drawn in `ink`, have the focus colour within `reach` pixels in `after`:
+/// at 0 those that it covers, at 1 also those that it touches.
+int covered_ink(const QImage& before, const QImage& after, const QColor& ink, int reach);
 
 struct FocusMark {
     double ring_share;
     int covered_ink;
+    int touched_ink;
 };
 
 /// How the control is marked when it takes the focus, with its text and arrows drawn in black, once a key has moved the
