@@ -5,7 +5,7 @@
 
 namespace {
 
-/// Larger than the window at any scale, and a quarter of the memory that the reader would take at most.
+/// Far larger than the window at any scale; such a picture takes 64 MB, half of what the reader allows at most.
 constexpr int largest_side = 4096;
 
 } // namespace
@@ -20,12 +20,16 @@ QuestionPicture read_question_picture(const QString& path)
         reader.setAutoDetectImageFormat(false);
         if (!reader.canRead())
             continue;
-        const QSize size = reader.size();
-        if (size.width() > largest_side || size.height() > largest_side)
-            return {{}, QString("is larger than %1 x %1 pixels").arg(largest_side)};
+        const auto too_large = [](QSize size) { return size.width() > largest_side || size.height() > largest_side; };
+        const QString larger = QString("is larger than %1 x %1 pixels").arg(largest_side);
+        if (too_large(reader.size()))
+            return {{}, larger};
         QImage picture = reader.read();
         if (picture.isNull())
             return {{}, "cannot be read: " + reader.errorString()};
+        // A picture may grow beyond the size that its header gives, as a GIF's frames may.
+        if (too_large(picture.size()))
+            return {{}, larger};
         return {picture, {}};
     }
     return {{}, "is not a picture"};
