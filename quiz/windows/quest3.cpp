@@ -127,14 +127,14 @@ void quest::draw_question()
     qid->setText(with_blank(question.question_no));
     question_number->setText(with_blank(state.quiz.quiz_position));
     show_buttons_for(question);
-    next_button->setFocus(); // The page takes it over if it has an input.
 
     // The page is usable without its opening.
     const FileContents opening = read_q_bottom(state.paths);
     session.log(opening.failure, {"show_quest", source});
     page->show_page(QString::fromUtf8(opening.bytes) + build_question_html(state));
-    if (page->isAncestorOf(focusWidget())) // A screen reader starts with the stem; Tab leads on to the answers.
-        page->setFocus(Qt::OtherFocusReason);
+    // A screen reader starts with the stem, also of an item without answers; Tab leads on to the answers or the
+    // Launch button, and Enter on the page still means Next.
+    page->setFocus(Qt::OtherFocusReason);
 }
 
 void quest::show_buttons_for(const question_record& question)

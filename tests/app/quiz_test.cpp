@@ -266,6 +266,23 @@ TEST_F(Quiz, EachQuestionStartsWithItsStemInFocusThenTabLeadsToTheAnswers)
         EXPECT_EQ(window()->focusWidget()->objectName(), "radio1");
         answer(true);
     }
+
+    // An item done in a companion program has no answers on its page: Tab leads on to its Launch button.
+    const struct {
+        const char *marker, *launch;
+    } items[] = {{"xxxdnd", "cmd_buttons3"}, {"xxsim", "cmd_buttons2"}, {"xxxmssim", "cmd_buttons2"}};
+    desktop.starts_programs = false;
+    for (const auto& [marker, launch] : items) {
+        SCOPED_TRACE(marker);
+        start_quiz_with("70116", {10, 11});
+        state.question_table[11].diagrams[0] = marker;
+        state.question_table[11].clue.clear(); // The bar's buttons follow from left to right, the clue first.
+        answer(true);
+        EXPECT_EQ(window()->focusWidget(), page());
+        EXPECT_THAT(QAccessible::queryAccessibleInterface(page())->text(QAccessible::Name), Has("2.) "));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(window()->focusWidget()->objectName(), launch);
+    }
 }
 
 TEST_F(Quiz, TheKeyboardAloneIsEnough)
