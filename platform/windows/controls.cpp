@@ -283,4 +283,13 @@ void choose_with_arrows(QButtonGroup& group)
     auto* arrows = new ArrowChoice(group);
     for (QAbstractButton* choice : group.buttons())
         choice->installEventFilter(arrows);
+
+    // Only the chosen one is a stop for Tab; with none chosen yet, each is.
+    const auto keep_tab_stop = [&group] {
+        const QAbstractButton* chosen = group.checkedButton();
+        for (QAbstractButton* choice : group.buttons())
+            choice->setFocusPolicy(!chosen || choice == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    keep_tab_stop();
+    QObject::connect(&group, &QButtonGroup::buttonToggled, arrows, keep_tab_stop);
 }

@@ -96,6 +96,6 @@ QGroupBox* make_frame(const QString& name, const QString& title, QLayout* layout
 /// on a question page both go by it. Null for any other key, or if `from` is none of the choices.
 QWidget* choice_after(const QList<QWidget*>& choices, const QObject* from, int key);
 
-/// The arrow keys move through `group`'s choices and take each one they come to, as a click would, even from a choice
-/// that Tab reached without taking it.
+/// Tab enters `group` at its chosen choice, and the arrow keys move on through its choices and take each one they come
+/// to, as a click would.
 void choose_with_arrows(QButtonGroup& group);

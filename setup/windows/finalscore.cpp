@@ -66,15 +66,19 @@ QLayout* finalscore::make_summary()
 
 QLayout* finalscore::make_filters()
 {
-    const auto filter = [this](const char* name, const char* caption, std::optional<AnswerState> only) {
+    auto* filters = new QButtonGroup(this);
+    const auto filter = [this, filters](const char* name, const char* caption, std::optional<AnswerState> only) {
         auto* option = named<QRadioButton>(name, caption);
+        filters->addButton(option);
         option->setChecked(!only);
         connect(option, &QRadioButton::clicked, this, [this, only] { calc_list(only); });
         return option;
     };
-    return row({filter("whichq0", "Show &Missed Questions", AnswerState::wrong),
-                filter("whichq1", "Show &All Questions", {}),
-                filter("whichq2", "Show &Correct Questions", AnswerState::right)});
+    QBoxLayout* options = row({filter("whichq0", "Show &Missed Questions", AnswerState::wrong),
+                               filter("whichq1", "Show &All Questions", {}),
+                               filter("whichq2", "Show &Correct Questions", AnswerState::right)});
+    choose_with_arrows(*filters);
+    return options;
 }
 
 QLayout* finalscore::make_buttons()

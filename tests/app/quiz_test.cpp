@@ -120,6 +120,30 @@ TEST_F(Quiz, ARetakeAsksTheMissedQuestionsUntilNoneIsLeft)
     EXPECT_EQ(text("howmanyq"), "52");
 }
 
+TEST_F(Quiz, TabEntersTheResultsFilterAtTheChosenOne)
+{
+    take_short_quiz();
+    const auto filters_reached_by_tab = [this] {
+        QStringList reached;
+        for (int key = 0; key < 12; ++key) {
+            press(Qt::Key_Tab);
+            if (const QString name = window()->focusWidget()->objectName(); name.startsWith("whichq"))
+                reached << name;
+        }
+        return reached;
+    };
+    const auto only = [](const char* name) {
+        return testing::AllOf(testing::Each(QString(name)), testing::Not(IsEmpty()));
+    };
+    EXPECT_THAT(filters_reached_by_tab(), only("whichq1"));
+    click("whichq0");
+    EXPECT_THAT(filters_reached_by_tab(), only("whichq0"));
+    find("whichq0")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Left); // Round to the last, which the arrow takes and Tab then enters at.
+    EXPECT_THAT(lines("List1"), ElementsAre(Has(" 1.) "), Has(" 3.) ")));
+    EXPECT_THAT(filters_reached_by_tab(), only("whichq2"));
+}
+
 TEST_F(Quiz, ARetakeStartsWithoutASetUpWindow)
 {
     // Every window is given its title while it is made, shown or not.
