@@ -2,9 +2,38 @@
 
 #include "platform/windows/controls.h"
 
+#include <QFocusEvent>
 #include <QListWidget>
 
 namespace {
+
+/// A list that is given the focus rings its current line. With no line selected, that line is selected too, so that
+/// what looks taken is what ">" and "<" move.
+void select_ringed_line(QListWidget* list)
+{
+    if (list->count() == 0 || !list->selectedItems().isEmpty())
+        return;
+    if (!list->currentItem())
+        list->setCurrentRow(0);
+    list->currentItem()->setSelected(true);
+}
+
+/// Does so for a list that the keyboard reaches.
+class RingedLineSelected : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (list && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+                select_ringed_line(list);
+        }
+        return false;
+    }
+};
 
 void move_selected(QListWidget* from, QListWidget* to)
 {
@@ -15,6 +44,7 @@ void move_selected(QListWidget* from, QListWidget* to)
             ++line;
     }
     from->setFocus();
+    select_ringed_line(from); // A second press moves the next line.
 }
 
 void move_all(QListWidget* from, QListWidget* to)
@@ -31,6 +61,7 @@ QLayout* headed(QListWidget* list, const char* heading_name, const char* heading
     list->setWordWrap(true);
     list->setSpacing(3);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->installEventFilter(new RingedLineSelected(list));
     return column({make_label(heading_name, heading), list});
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
@@ -318,4 +319,34 @@ TEST_F(SetUpWindow, TheArrowsGoRoundTheChoicesFromEitherEnd)
         EXPECT_EQ(focused->objectName().toStdString(), to) << from;
         EXPECT_TRUE(focused->isChecked()) << from;
     }
+}
+
+TEST_F(SetUpWindow, ALineThatTheKeyboardRingsInACategoryListIsTheOneThatMoves)
+{
+    open_set_up();
+    click("cmd_remove_all_cat");
+    click("cmd_add_all_cat"); // Every category to ask again, and none selected.
+    auto* to_ask = find<QListWidget>("lst_cats_to_ask");
+    const QStringList categories = lines("lst_cats_to_ask");
+    ASSERT_GE(categories.size(), 3);
+    const auto press_button = [this](const char* name) {
+        find(name)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+    };
+
+    find("cmd_start_cat_quiz")->setFocus();
+    to_ask->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(to_ask->currentItem());
+    EXPECT_TRUE(to_ask->currentItem()->isSelected()) << "ringed, so taken";
+    press_button("cmd_remove_cat");
+    EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[0]));
+    EXPECT_EQ(QApplication::focusWidget(), to_ask);
+    press_button("cmd_remove_cat"); // The line that now leads the list, which the focus came back to.
+    EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[0], categories[1]));
+
+    find<QListWidget>("lst_cats_not_to_ask")->setFocus(Qt::BacktabFocusReason);
+    press(Qt::Key_Down);
+    press_button("cmd_add_cat");
+    EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[0]));
+    EXPECT_EQ(lines("lst_cats_to_ask").last(), categories[1]) << "a line comes back at the end";
 }
