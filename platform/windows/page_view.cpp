@@ -3,12 +3,14 @@
 #include "platform/windows/controls.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
@@ -88,6 +90,8 @@ void PageView::show_page(const QString& html)
     }
     edit.endEditBlock();
 
+    link_in_focus = -1;
+    find_links();
     fit_controls();
     place_controls();
     name_for_readers();
@@ -232,6 +236,153 @@ void PageView::follow_link(const QUrl& link)
     }
 }
 
+/// Every link but a caption's, which ticks its choice, is a stop for Tab.
+void PageView::find_links()
+{
+    links.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QUrl address(format.anchorHref());
+            if (!fragment.isValid() || !format.isAnchor() || format.anchorHref().isEmpty() ||
+                address.scheme() == "control")
+                continue;
+            const int start = fragment.position();
+            const int end = start + fragment.length();
+            if (!links.empty() && links.back().end == start && links.back().address == address)
+                links.back().end = end;
+            else
+                links.push_back({start, end, address});
+        }
+    }
+}
+
+/// The choices of one name are one stop, at the ticked one if any, as a group of choices is everywhere.
+std::vector<PageView::Stop> PageView::tab_stops() const
+{
+    std::vector<Stop> stops;
+    for (const PlacedControl& control : controls) {
+        QWidget* widget = control.widget;
+        if (widget->isHidden() || !widget->isEnabled())
+            continue;
+        if (qobject_cast<QRadioButton*>(widget)) {
+            const auto same = std::ranges::find_if(stops, [widget](const Stop& stop) {
+                return qobject_cast<QRadioButton*>(stop.control) && stop.control->objectName() == widget->objectName();
+            });
+            if (same != stops.end()) {
+                if (qobject_cast<QRadioButton*>(widget)->isChecked())
+                    same->control = widget;
+                continue;
+            }
+        }
+        stops.push_back({control.position, widget, -1});
+    }
+    for (int link = 0; link < static_cast<int>(links.size()); ++link)
+        stops.push_back({links[link].start, nullptr, link});
+    std::ranges::stable_sort(stops, {}, &Stop::position);
+    return stops;
+}
+
+/// The index of the stop in focus, -1 for the stem, or the number of stops when the focus is elsewhere.
+int PageView::stop_in_focus(const std::vector<Stop>& stops) const
+{
+    const int count = static_cast<int>(stops.size());
+    if (hasFocus()) {
+        for (int at = 0; at < count; ++at) {
+            if (!stops[at].control && stops[at].link == link_in_focus)
+                return at;
+        }
+        return -1;
+    }
+    const QWidget* focused = QApplication::focusWidget();
+    for (int at = 0; at < count; ++at) {
+        const QWidget* control = stops[at].control;
+        if (control && (control == focused ||
+                        (qobject_cast<const QRadioButton*>(control) && is_choice(focused) &&
+                         qobject_cast<const QRadioButton*>(focused) && focused->objectName() == control->objectName())))
+            return at;
+    }
+    return count;
+}
+
+void PageView::go_to_stop(const Stop& stop, Qt::FocusReason reason)
+{
+    const QScopedValueRollback moving(moving_focus, true);
+    if (stop.control) {
+        link_in_focus = -1;
+        stop.control->setFocus(reason);
+        focus_control(stop.control);
+        return;
+    }
+    link_in_focus = stop.link;
+    setFocus(reason);
+    if (stop.link >= 0) {
+        const QRectF area = link_area(links[stop.link]);
+        QScrollBar* bar = verticalScrollBar();
+        if (area.top() < 0)
+            bar->setValue(bar->value() + static_cast<int>(area.top()) - 4);
+        else if (area.bottom() > viewport()->height())
+            bar->setValue(bar->value() + static_cast<int>(area.bottom()) - viewport()->height() + 4);
+    }
+    viewport()->update();
+}
+
+/// Tab goes from the stem through the page's stops in their order, and then on to the window's next control.
+bool PageView::focusNextPrevChild(bool next)
+{
+    const std::vector<Stop> stops = tab_stops();
+    const int count = static_cast<int>(stops.size());
+    const int at = stop_in_focus(stops);
+    if (at == count)
+        return QTextBrowser::focusNextPrevChild(next);
+    const int to = next ? at + 1 : at - 1;
+    if (to >= count || to < -1)
+        return leave(next);
+    go_to_stop(to == -1 ? Stop{0, nullptr, -1} : stops[to], next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+/// To the window's control after the page and its stops, or before them.
+bool PageView::leave(bool forward)
+{
+    QWidget* candidate = this;
+    do {
+        candidate = forward ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    } while (candidate != this &&
+             (isAncestorOf(candidate) || candidate->window() != window() || !candidate->isVisible() ||
+              !candidate->isEnabled() || !(candidate->focusPolicy() & Qt::TabFocus) || candidate->focusProxy()));
+    link_in_focus = -1;
+    viewport()->update();
+    if (candidate != this)
+        candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+/// The link's place in the viewport, round all its lines.
+QRectF PageView::link_area(const Link& link) const
+{
+    QRectF area;
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    for (QTextBlock block = document()->findBlock(link.start); block.isValid() && block.position() < link.end;
+         block = block.next()) {
+        const QPointF corner = document()->documentLayout()->blockBoundingRect(block).topLeft() - scrolled;
+        QTextLayout* text_layout = block.layout();
+        for (int index = 0; index < text_layout->lineCount(); ++index) {
+            const QTextLine line = text_layout->lineAt(index);
+            const int from = std::max(link.start - block.position(), line.textStart());
+            const int to = std::min(link.end - block.position(), line.textStart() + line.textLength());
+            if (from >= to)
+                continue;
+            const qreal left = line.cursorToX(from);
+            const qreal right = line.cursorToX(to);
+            area |= QRectF(corner.x() + std::min(left, right), corner.y() + line.y(), std::abs(right - left),
+                           line.height());
+        }
+    }
+    return area;
+}
+
 void PageView::focus_control(QWidget* control)
 {
     control->setFocus(Qt::TabFocusReason);
@@ -261,6 +412,15 @@ bool PageView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         viewport()->update(); // For the frame round the choice in focus and its text.
+    if (event->type() == QEvent::FocusIn && !moving_focus &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason) {
+        // Shift+Tab from the window's next control comes back in at the page's last stop, which may be a link.
+        link_in_focus = -1;
+        if (const std::vector<Stop> stops = tab_stops(); !stops.empty() && stops.back().control != watched) {
+            go_to_stop(stops.back(), Qt::BacktabFocusReason);
+            return true;
+        }
+    }
     if (event->type() != QEvent::KeyPress || !is_choice(watched))
         return QTextBrowser::eventFilter(watched, event);
 
@@ -281,6 +441,12 @@ bool PageView::eventFilter(QObject* watched, QEvent* event)
 
 void PageView::keyPressEvent(QKeyEvent* event)
 {
+    const int key = event->key();
+    if (link_in_focus >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        follow_link(links[link_in_focus].address);
+        return;
+    }
+
     // With the stem in focus, what is typed is the answer.
     const auto box = std::ranges::find_if(
         controls, [](const PlacedControl& control) { return qobject_cast<QLineEdit*>(control.widget) != nullptr; });
@@ -300,6 +466,11 @@ void PageView::paintEvent(QPaintEvent* event)
     QTextBrowser::paintEvent(event);
     QPainter painter(viewport());
     painter.setPen(QPen(focus_colour(palette()), 2));
+    if (hasFocus() && link_in_focus >= 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawRoundedRect(link_area(links[link_in_focus]).adjusted(-3, -1, 3, 1), 3, 3);
+        return;
+    }
     if (hasFocus()) {
         painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
         return;
@@ -325,12 +496,21 @@ void PageView::paintEvent(QPaintEvent* event)
 void PageView::focusInEvent(QFocusEvent* event)
 {
     QTextBrowser::focusInEvent(event);
+    if (!moving_focus) {
+        link_in_focus = -1; // Tab from before the page comes in at the stem, and a click is on the page.
+        if (event->reason() == Qt::BacktabFocusReason) {
+            if (const std::vector<Stop> stops = tab_stops(); !stops.empty())
+                go_to_stop(stops.back(), Qt::BacktabFocusReason);
+        }
+    }
     viewport()->update();
 }
 
 void PageView::focusOutEvent(QFocusEvent* event)
 {
     QTextBrowser::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        link_in_focus = -1;
     viewport()->update();
 }
 

@@ -36,6 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -56,5 +57,28 @@ private:
     void tick(QWidget* control);
     QWidget* find_control(const QString& name, int index) const;
 
+    /// A link that Tab stops at: the characters it covers and where it leads.
+    struct Link {
+        int start;
+        int end;
+        QUrl address;
+    };
+    /// A stop for Tab after the stem, in the page's order: a control, or else the link of that index.
+    struct Stop {
+        int position;
+        QWidget* control;
+        int link;
+    };
+
+    void find_links();
+    std::vector<Stop> tab_stops() const;
+    int stop_in_focus(const std::vector<Stop>& stops) const;
+    void go_to_stop(const Stop& stop, Qt::FocusReason reason);
+    bool leave(bool forward);
+    QRectF link_area(const Link& link) const;
+
     std::vector<PlacedControl> controls;
+    std::vector<Link> links;
+    int link_in_focus = -1; ///< While the page itself has the focus; -1 for the stem.
+    bool moving_focus = false; ///< While Tab moves it within the page.
 };

@@ -376,6 +376,31 @@ TEST_F(Quiz, AidsAreOfferedWhereAQuestionHasThem)
     EXPECT_THAT(window()->findChildren<QDialog*>(), IsEmpty());
 }
 
+TEST_F(Quiz, EachLinkOfTheQuestionAndTheAnswerIsReachedByTabAndFollowedByEnter)
+{
+    start_quiz_with("70116", {10});
+    question().exhibits[0] = "exhibit.txt";
+    question().page_ref = "intro";
+    click("menusize4"); // Drawn again with an exhibit and a tutor.
+    const QString exhibit = state.paths.data_dir + "exhibit.txt";
+    press(Qt::Key_Tab); // The answers.
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_THAT(desktop.opened, ElementsAre(exhibit, Has("/intro.wmv")));
+    EXPECT_EQ(text("question_number"), " 1");
+
+    fill_in(false);
+    click("cmd_buttons0");
+    ASSERT_EQ(window_name(), "theanswer");
+    press(Qt::Key_Tab); // From the page to its first link.
+    press(Qt::Key_Return);
+    EXPECT_EQ(desktop.opened.size(), 3);
+    EXPECT_EQ(desktop.opened.last(), exhibit);
+    EXPECT_EQ(window_name(), "theanswer") << "Enter on a link does not close the window";
+}
+
 TEST_F(Quiz, AnAnswerCanBePrintedFollowedUpAndReported)
 {
     start_quiz_with("70116", {10});

@@ -175,3 +175,48 @@ TEST_F(PageViewTest, LinksAndThePlayerCallBack)
     EXPECT_EQ(QList<QVariantList>(addresses),
               (QList<QVariantList>{{QUrl("https://kavlo.example/a")}, {QUrl("https://kavlo.example/b.wmv")}}));
 }
+
+TEST_F(PageViewTest, EachLinkIsAStopForTabInItsPlaceAndEnterOrSpaceFollowsIt)
+{
+    const QSignalSpy elements(page, &PageView::element_clicked);
+    const QSignalSpy addresses(page, &PageView::address_clicked);
+    page->show_page("Stem" + choices("radio") + R"(<a href="#" id="Exhibit1">one</a> and )" +
+                    R"(<a href="https://kavlo.example/a">two</a>)");
+    page->setFocus(Qt::OtherFocusReason);
+    const QImage unmarked = page->viewport()->grab().toImage();
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusWidget()->objectName(), "radio1") << "the answers first, as one stop";
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(page->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(QList<QVariantList>(elements), QList<QVariantList>{{"Exhibit1"}});
+    press(Qt::Key_Tab);
+    const QImage marked = page->viewport()->grab().toImage();
+    press(Qt::Key_Space);
+    EXPECT_EQ(QList<QVariantList>(addresses), QList<QVariantList>{{QUrl("https://kavlo.example/a")}});
+    EXPECT_EQ(presses, 0) << "Enter on a link follows the link only";
+    EXPECT_FALSE(page->is_ticked("radio1")) << "and Space does not tick an answer";
+
+    const QRect around = place_of("two").adjusted(-30, -6, 30, 6);
+    int changed = 0;
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x)
+            changed += unmarked.pixel(x, y) != marked.pixel(x, y);
+    }
+    EXPECT_GT(changed, 40) << "a ring round the link in focus";
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusWidget()->objectName(), "next");
+    press(Qt::Key_Backtab); // Back in at the last link.
+    press(Qt::Key_Return);
+    EXPECT_EQ(addresses.size(), 2);
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(focusWidget()->objectName(), "radio1");
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(page->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(presses, 1) << "Enter on the page means Next";
+    EXPECT_EQ(elements.size() + addresses.size(), 3);
+}
