@@ -496,9 +496,11 @@ void PageView::paintEvent(QPaintEvent* event)
 void PageView::focusInEvent(QFocusEvent* event)
 {
     QTextBrowser::focusInEvent(event);
-    if (!moving_focus) {
+    const Qt::FocusReason reason = event->reason();
+    // A link keeps the focus while a message or another window is in front.
+    if (!moving_focus && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
         link_in_focus = -1; // Tab from before the page comes in at the stem, and a click is on the page.
-        if (event->reason() == Qt::BacktabFocusReason) {
+        if (reason == Qt::BacktabFocusReason) {
             if (const std::vector<Stop> stops = tab_stops(); !stops.empty())
                 go_to_stop(stops.back(), Qt::BacktabFocusReason);
         }

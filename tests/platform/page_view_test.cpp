@@ -206,11 +206,20 @@ TEST_F(PageViewTest, EachLinkIsAStopForTabInItsPlaceAndEnterOrSpaceFollowsIt)
     }
     EXPECT_GT(changed, 40) << "a ring round the link in focus";
 
+    QWidget message; // In front a while, as a message that a link may bring.
+    message.show();
+    message.activateWindow();
+    settle();
+    activateWindow();
+    settle();
+    press(Qt::Key_Return);
+    EXPECT_EQ(addresses.size(), 2) << "the link keeps the focus";
+
     press(Qt::Key_Tab);
     EXPECT_EQ(focusWidget()->objectName(), "next");
     press(Qt::Key_Backtab); // Back in at the last link.
     press(Qt::Key_Return);
-    EXPECT_EQ(addresses.size(), 2);
+    EXPECT_EQ(addresses.size(), 3);
     press(Qt::Key_Backtab);
     press(Qt::Key_Backtab);
     EXPECT_EQ(focusWidget()->objectName(), "radio1");
@@ -218,5 +227,5 @@ TEST_F(PageViewTest, EachLinkIsAStopForTabInItsPlaceAndEnterOrSpaceFollowsIt)
     EXPECT_TRUE(page->hasFocus());
     press(Qt::Key_Return);
     EXPECT_EQ(presses, 1) << "Enter on the page means Next";
-    EXPECT_EQ(elements.size() + addresses.size(), 3);
+    EXPECT_EQ(elements.size() + addresses.size(), 4);
 }
