@@ -106,10 +106,15 @@ VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop, 
     make_side_panel(folder, desktop);
     make_items();
     make_tab_order();
+    focus_rings = new QWidget(this);
+    focus_rings->setObjectName("focus_rings");
+    focus_rings->setAttribute(Qt::WA_TransparentForMouseEvents);
+    focus_rings->setGeometry(rect());
+    focus_rings->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] {
         if (held)
             highlight(index_in(targets, focusWidget()));
-        update();
+        focus_rings->update();
     });
 }
 
@@ -263,7 +268,7 @@ void VlxForm::mousePressEvent(QMouseEvent* event)
         return;
     let_go({});
     drag = Drag{*item, event->pos() - items[*item]->pos(), items[*item]->pos()};
-    items[*item]->raise();
+    bring_to_front(items[*item]);
     show_as_placed(*item, false);
 }
 
@@ -299,6 +304,13 @@ bool VlxForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* item = qobject_cast<QWidget*>(watched);
     const QEvent::Type type = event->type();
+    if (watched == focus_rings && type == QEvent::Paint) {
+        paint_focus_rings();
+        return true;
+    }
+    // A ring goes with its item, however the item is moved, and leaves nothing behind.
+    if (focus_rings && index_in(items, item) && (type == QEvent::Move || type == QEvent::Resize))
+        focus_rings->update();
     if (!index_in(items, item) ||
         (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
         return Form::eventFilter(watched, event);
@@ -363,7 +375,7 @@ void VlxForm::pick_up(int item)
     if (targets.isEmpty())
         return;
     held = item;
-    items[item]->raise();
+    bring_to_front(items[item]);
     hint->setText(holding_hint);
     const int on = placements[item].value_or(0);
     targets[on < targets.size() ? on : 0]->setFocus(Qt::OtherFocusReason);
@@ -455,7 +467,7 @@ void VlxForm::arrange_on(int target)
     double top = std::max(box.top(), std::min(text.bottom() + 1, box.bottom() + 1 - height_needed));
     for (QLabel* placed : texts) {
         placed->move(text.left(), static_cast<int>(top));
-        placed->raise();
+        bring_to_front(placed);
         top += (placed->height() + gap) * share;
     }
 }
@@ -477,6 +489,17 @@ void VlxForm::paintEvent(QPaintEvent*)
         painter.setPen(QPen(deep_blue, 3));
         painter.drawRect(at(drop_area(*highlighted)) | target_box(*highlighted));
     }
+}
+
+void VlxForm::bring_to_front(QLabel* item)
+{
+    item->raise();
+    focus_rings->raise();
+}
+
+void VlxForm::paint_focus_rings()
+{
+    QPainter painter(focus_rings);
     // The focus ring lies around an item, or around a target's box with what lies on it, and a picked-up item keeps a
     // dashed one.
     const auto ring = [&](const QRect& around, Qt::PenStyle style) {

@@ -50,6 +50,8 @@ private:
     void highlight(std::optional<int> target);
     void show_as_placed(int item, bool placed);
     void arrange_on(int target);
+    void bring_to_front(QLabel* item);
+    void paint_focus_rings();
 
     const item_record question;
     const double zoom;
@@ -58,6 +60,7 @@ private:
     QList<QLabel*> targets; ///< By target in use: its text or its picture, which takes the focus.
     QWidget* side_panel = nullptr;
     QLabel* hint = nullptr;
+    QWidget* focus_rings = nullptr; ///< Above every control, so that no target hides a ring that lies over it.
     QPixmap background;
     std::optional<Drag> drag;
     std::optional<int> held; ///< The item picked up by the keyboard.

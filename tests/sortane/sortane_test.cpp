@@ -15,7 +15,9 @@ struct Sortane : testing::Test {
     Sortane()
     {
         put("1Q1.ini", two_items);
-        QImage(40, 40, QImage::Format_RGB32).save("hub.gif", "BMP");
+        QImage hub(40, 40, QImage::Format_RGB32);
+        hub.fill(Qt::gray);
+        hub.save("hub.gif", "BMP");
     }
 
     void drag(const char* item, QPoint to)
@@ -25,12 +27,19 @@ struct Sortane : testing::Test {
     }
 
     /// Keys as the user types them, into the control that has the focus.
-    void type(std::initializer_list<Qt::Key> keys)
+    void type(const std::vector<Qt::Key>& keys)
     {
         form->activateWindow(); // There is no window manager to do it.
         QApplication::processEvents();
         for (const Qt::Key key : keys)
             QTest::keyClick(form->windowHandle(), key);
+    }
+
+    /// The window as its last paint left it, which a fresh picture of it would not show.
+    QImage shown()
+    {
+        settle();
+        return form->screen()->grabWindow(form->winId()).toImage();
     }
 
     QString focused() const { return form->focusWidget() ? form->focusWidget()->objectName() : "nothing"; }
@@ -283,5 +292,67 @@ TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
         EXPECT_TRUE(form->target_box(target).contains(control(target_names[target])->geometry()));
         for (int other = target + 1; other < max_targets; ++other)
             EXPECT_FALSE(form->target_box(target).intersects(form->target_box(other))) << target << other;
+    }
+}
+
+/// Where the window shows the yellow of its focus ring, which the default button's outline only comes near.
+std::vector<QPoint> ring_coloured(const QImage& shown)
+{
+    const QColor ring(0xFF, 0xD8, 0x3D);
+    std::vector<QPoint> points;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor colour = shown.pixelColor(x, y);
+            if (std::abs(colour.red() - ring.red()) + std::abs(colour.green() - ring.green()) +
+                    std::abs(colour.blue() - ring.blue()) <
+                30)
+                points.emplace_back(x, y);
+        }
+    }
+    return points;
+}
+
+TEST_F(Sortane, TheFocusRingGoesWithAnItemWhereverItIsMovedAndNothingStaysWhereItLay)
+{
+    const struct {
+        const char* move;
+        std::vector<Qt::Key> keys;
+        bool dragged;
+    } moves[] = {{"taken back", {Qt::Key_Delete}, false},
+                 {"picked up and kept by Escape", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Escape}, false},
+                 {"put on another target", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space}, false},
+                 {"dragged by the mouse to another target", {}, true}};
+    for (const auto& [move, keys, dragged] : moves) {
+        form = std::make_unique<VlxForm>(load_question("./", "1Q1", picture_fault).question, "./", desktop);
+        form->show();
+        type({Qt::Key_Tab, Qt::Key_Space, Qt::Key_Space}); // The text item on the first target.
+        shown();
+        type(keys);
+        if (dragged)
+            drag("Label5_0", form->findChild<QLabel*>("Image2_1")->geometry().center());
+        EXPECT_EQ(focused(), "Label5_0") << move;
+
+        const QRect ring = form->findChild<QLabel*>("Label5_0")->geometry().adjusted(-3, -3, 2, 2);
+        const QImage now = shown();
+        const std::vector<QPoint> yellow = ring_coloured(now);
+        const auto on_ring = [&](QPoint point) {
+            return ring.adjusted(-2, -2, 2, 2).contains(point) && !ring.adjusted(2, 2, -2, -2).contains(point);
+        };
+        EXPECT_EQ(std::ranges::count_if(yellow, on_ring), std::ssize(yellow)) << move << ": a ring is left elsewhere";
+        int ring_length = 0;
+        int drawn = 0;
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            for (const int y : {ring.top(), ring.bottom()}) {
+                ++ring_length;
+                drawn += std::ranges::count(yellow, QPoint(x, y));
+            }
+        }
+        for (int y = ring.top(); y <= ring.bottom(); ++y) {
+            for (const int x : {ring.left(), ring.right()}) {
+                ++ring_length;
+                drawn += std::ranges::count(yellow, QPoint(x, y));
+            }
+        }
+        EXPECT_GT(drawn, ring_length * 9 / 10) << move << ": the ring is not where the item lies";
     }
 }
