@@ -18,7 +18,8 @@ void select_ringed_line(QListWidget* list)
     list->currentItem()->setSelected(true);
 }
 
-/// Does so for a list that the keyboard reaches.
+/// Does so for a list that Tab, the tab bar or a move gives the focus. A click chooses a line itself, and a window
+/// that comes back to the front keeps what was chosen.
 class RingedLineSelected : public QObject {
 public:
     using QObject::QObject;
@@ -28,7 +29,8 @@ public:
         auto* list = qobject_cast<QListWidget*>(watched);
         if (list && event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+            if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
                 select_ringed_line(list);
         }
         return false;

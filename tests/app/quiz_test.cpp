@@ -192,7 +192,9 @@ TEST_F(Quiz, ACategoryQuizAsksOnlyTheChosenCategories)
     click("cmd_remove_all_cat");
     click("cmd_start_cat_quiz");
     EXPECT_THAT(desktop.messages, ElementsAre("You must select at least one category"));
-    find<QListWidget>("lst_cats_not_to_ask")->setCurrentRow(2);
+    auto* not_to_ask = find<QListWidget>("lst_cats_not_to_ask");
+    QTest::mouseClick(not_to_ask->viewport(), Qt::LeftButton, {},
+                      not_to_ask->visualItemRect(not_to_ask->item(2)).center());
     click("cmd_add_cat");
     click("menu_about");
     click("cmd_ok");

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTabWidget>
 
 using testing::ElementsAre;
 
@@ -349,4 +350,18 @@ TEST_F(SetUpWindow, ALineThatTheKeyboardRingsInACategoryListIsTheOneThatMoves)
     press_button("cmd_add_cat");
     EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[0]));
     EXPECT_EQ(lines("lst_cats_to_ask").last(), categories[1]) << "a line comes back at the end";
+
+    press_button("cmd_add_all_cat");
+    press_button("cmd_remove_all_cat"); // The focus goes to the other list, and its ringed line is taken.
+    press_button("cmd_add_cat");
+    EXPECT_THAT(lines("lst_cats_to_ask"), ElementsAre(categories[2]));
+
+    // The tab bar gives the list the focus too.
+    press_button("cmd_add_all_cat");
+    find<QTabWidget>("SSTab1")->setCurrentIndex(0);
+    find("Command1")->setFocus(); // As when the window opens.
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), to_ask);
+    EXPECT_TRUE(to_ask->currentItem()->isSelected());
 }
