@@ -151,9 +151,14 @@ void FocusStyle::polish(QWidget* widget)
     // A frame's width was found while the list was still being built, before it was known to be a list.
     if (auto* list = qobject_cast<QAbstractItemView*>(widget))
         list->setFrameStyle(list->frameStyle());
-    // A line edit without a frame has no room for the ring round its text, so it makes some.
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->hasFrame() && ringed_inside(edit))
-        edit->setTextMargins(ring_width + 1, ring_width, ring_width + 1, ring_width);
+    // A line edit without a frame has no room for the ring round its text, so it makes some. One with a frame keeps
+    // its letters a pixel further from the ring above and below, where its own margin is least.
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && ringed_inside(edit)) {
+        if (!edit->hasFrame())
+            edit->setTextMargins(ring_width + 1, ring_width, ring_width + 1, ring_width);
+        else
+            edit->setTextMargins(1, 1, 1, 1);
+    }
 }
 
 QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,

@@ -1,6 +1,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/form.h"
 #include "platform/windows/page_view.h"
+#include "tests/support/focus_mark.h"
 #include "tests/support/running_app.h"
 
 #include <QAccessible>
@@ -228,4 +229,30 @@ TEST_F(PageViewTest, EachLinkIsAStopForTabInItsPlaceAndEnterOrSpaceFollowsIt)
     press(Qt::Key_Return);
     EXPECT_EQ(presses, 1) << "Enter on the page means Next";
     EXPECT_EQ(elements.size() + addresses.size(), 4);
+}
+
+TEST_F(PageViewTest, WhatIsTypedKeepsClearOfTheFocusRingInEveryPageFontAndSizeAtEveryScale)
+{
+    resize(700, 300);
+    for (const char* family : {"Times New Roman", "Arial"}) {
+        for (const int points : {8, 10, 12, 14, 18, 20}) {
+            page->show_page(QString("<style>BODY{font-size:%1pt; font-family:'%2'}</style>Fill in: "
+                                    "<input type=text name=box size=20>")
+                                .arg(points)
+                                .arg(family));
+            auto* box = page->findChild<QLineEdit*>("box");
+            QTest::keyClicks(box, "gy");
+            box->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            for (const qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+                box->clearFocus();
+                settle();
+                const QImage before = picture_of(box, scale);
+                box->setFocus(Qt::OtherFocusReason);
+                settle();
+                // Two pixels at this scale between the ring and the descenders, and the letters' sides.
+                EXPECT_EQ(covered_ink(before, picture_of(box, scale), Qt::black, static_cast<int>(2 * scale)), 0)
+                    << family << ' ' << points << " pt at " << scale;
+            }
+        }
+    }
 }
