@@ -152,7 +152,7 @@ void FocusStyle::polish(QWidget* widget)
     if (auto* list = qobject_cast<QAbstractItemView*>(widget))
         list->setFrameStyle(list->frameStyle());
     // A line edit without a frame has no room for the ring round its text, so it makes some. One with a frame keeps
-    // its letters a pixel further from the ring above and below, where its own margin is least.
+    // its letters a pixel further from the ring all round: below, descenders came within a pixel of it.
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && ringed_inside(edit)) {
         if (!edit->hasFrame())
             edit->setTextMargins(ring_width + 1, ring_width, ring_width + 1, ring_width);
