@@ -18,6 +18,9 @@ namespace {
 /// Where the system gave no reason, as for a write that it cut short, Qt would say "Success" or "Unknown error".
 Failure failure_of(const QFileDevice& file, const QString& name)
 {
+    // Qt refuses to open a folder itself, before the system could say so.
+    if (errno == 0 && QFileInfo(name).isDir())
+        return {EISDIR, name + ": " + qt_error_string(EISDIR)};
     const int reason = errno;
     QString words = file.error() != QFileDevice::NoError ? file.errorString()
                     : reason != 0                        ? qt_error_string(reason)

@@ -12,6 +12,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,12 +172,17 @@ TEST(Files, AFailureGivesTheSystemsReasonByNumberAndNeverSuccess)
     const Sandbox sandbox;
     put("file", "old");
     EXPECT_TRUE(names_its_reason(read_file("missing").failure, ENOENT));
-    EXPECT_TRUE(names_its_reason(remove_file("/proc/self"), EPERM));
+    // Reasons that are the same for every user, root or not.
+    ASSERT_TRUE(QDir().mkdir("folder"));
+    EXPECT_TRUE(names_its_reason(remove_file("folder"), EISDIR));
+    EXPECT_TRUE(names_its_reason(read_file("folder").failure, EISDIR));
     {
         const FullDisk full;
         EXPECT_TRUE(names_its_reason(write_file("file", "more than there is room for"), EFBIG));
         EXPECT_TRUE(names_its_reason(append_to_file("log", "more than there is room for"), EFBIG));
     }
+    if (!can_refuse_system_calls())
+        GTEST_SKIP() << "no system call can be refused on this architecture, so no write can be cut short";
     // A write that the system cuts short without a reason, whatever an earlier call left behind.
     for (const int earlier : {0, ENOSPC}) {
         EXPECT_EQ(in_child_process([earlier] {
@@ -191,6 +197,19 @@ TEST(Files, AFailureGivesTheSystemsReasonByNumberAndNeverSuccess)
             << earlier;
     }
     EXPECT_EQ(contents("file"), "old");
+}
+
+TEST(Files, AProcessWhoseCallCannotBeRefusedGoesNoFurther)
+{
+    if (!can_refuse_system_calls())
+        GTEST_SKIP() << "no system call can be refused on this architecture";
+    // Once the filter cannot be set up, the process must not go on as if its call were refused.
+    const int outcome = in_child_process([] {
+        refuse_system_call(SYS_prctl, PR_SET_NO_NEW_PRIVS, PR_SET_NO_NEW_PRIVS, EPERM);
+        refuse_system_call(SYS_write, 3, UINT32_MAX, 0);
+        return 0;
+    });
+    EXPECT_EQ(outcome, -1) << "the process went on";
 }
 
 namespace {
