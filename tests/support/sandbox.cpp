@@ -10,7 +10,10 @@
 
 #include <csignal>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <iostream>
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/fs.h>
@@ -117,13 +120,38 @@ void ReadOnlyFolder::set_immutable(bool immutable) const
         close(descriptor);
 }
 
+namespace {
+
+#if defined(__x86_64__)
+constexpr unsigned this_architecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr unsigned this_architecture = AUDIT_ARCH_AARCH64;
+#else
+constexpr unsigned this_architecture = 0;
+#endif
+
+[[noreturn]] void cannot_refuse(const char* why)
+{
+    std::cerr << "refuse_system_call: " << why << ": " << std::strerror(errno) << '\n';
+    std::abort();
+}
+
+} // namespace
+
+bool can_refuse_system_calls()
+{
+    return this_architecture != 0;
+}
+
 void refuse_system_call(long call, unsigned from, unsigned to, int reason)
 {
+    if (!can_refuse_system_calls())
+        cannot_refuse("no filter for the calls of this architecture");
     // The first argument's lower half, which is all that a descriptor or an option needs.
     constexpr unsigned first_argument = offsetof(seccomp_data, args);
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 6),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, this_architecture, 0, 6),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<unsigned>(call), 0, 4),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, first_argument),
@@ -133,8 +161,11 @@ void refuse_system_call(long call, unsigned from, unsigned to, int reason)
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
-    ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
-    ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter), 0) << "this system cannot refuse a call";
+    // A process that went on unfiltered would pass for one whose call was refused, so it ends here instead.
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+        cannot_refuse("PR_SET_NO_NEW_PRIVS");
+    if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        cannot_refuse("this system cannot refuse a call");
 }
 
 int in_child_process(const std::function<int()>& act)

@@ -57,9 +57,12 @@ private:
     QString folder;
 };
 
+/// Whether refuse_system_call() knows this architecture's calls; a test that needs it skips where it does not.
+bool can_refuse_system_calls();
+
 /// From now on, in the calling thread and in what it starts, the system call `call` with a first argument of at least
 /// `from` and at most `to` does nothing and returns `-reason`, or 0 for a `reason` of 0, as if it had done nothing
-/// without saying why. No way back: for a process of its own.
+/// without saying why. No way back: for a process of its own, which it aborts, saying why, if it cannot.
 void refuse_system_call(long call, unsigned from, unsigned to, int reason);
 
 /// Runs `act` in a process of its own and returns what it returned, or -1 if the process ended otherwise.
