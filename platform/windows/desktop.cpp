@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -119,14 +120,34 @@ MaybeFailure Desktop::start_program(const QString& program, const QStringList& a
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setWorkingDirectory(folder);
     // Nor does it outlive this process, killed or not: the task that it would answer is gone.
-    // Where the system will not end it with us, it does not run at all.
-    process->setChildProcessModifier([parent = getpid()] {
-        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent)
+    // Where the system will not end it with us, it does not run at all, and the child tells why through a pipe that
+    // its start of the program closes: QProcess would count a child that ends before that start as started.
+    int refusal[2] = {-1, -1};
+    if (pipe2(refusal, O_CLOEXEC) != 0)
+        return Failure{errno, program + ": " + qt_error_string(errno)};
+    process->setChildProcessModifier([parent = getpid(), told = refusal[1]] {
+        const int reason = prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 ? errno : getppid() != parent ? ESRCH : 0;
+        if (reason != 0) {
+            [[maybe_unused]] const ssize_t written = write(told, &reason, sizeof reason);
             _exit(EXIT_FAILURE);
+        }
     });
     process->start(program, arguments);
-    if (!process->waitForStarted())
+    const bool started = process->waitForStarted();
+    close(refusal[1]);
+    int reason = 0;
+    ssize_t got = 0;
+    do
+        got = started ? read(refusal[0], &reason, sizeof reason) : 0;
+    while (got < 0 && errno == EINTR);
+    close(refusal[0]);
+    if (!started)
         return Failure{reason_not_started(program), program + ": " + process->errorString()};
+    if (got == static_cast<ssize_t>(sizeof reason)) {
+        delete process;
+        return Failure{
+            reason, program + ": the system would not end it together with this program: " + qt_error_string(reason)};
+    }
     return {};
 }
 

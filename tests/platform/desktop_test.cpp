@@ -14,6 +14,7 @@
 #include <QProcess>
 
 #include <cmath>
+#include <iostream>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 
@@ -141,6 +142,8 @@ TEST(Desktop, AProgramThatCannotBeStartedIsAFailureWithANumber)
 TEST(Desktop, AProgramThatCouldOutliveTheTestDoesNotRun)
 {
     // Where the system will not end the program with the test, the program must not run at all.
+    if (!can_refuse_system_calls())
+        GTEST_SKIP() << "no system call can be refused on this architecture";
     const Sandbox sandbox;
     const QString marker = QDir::current().filePath("ran");
     const int outcome = in_child_process([&marker] {
@@ -148,12 +151,13 @@ TEST(Desktop, AProgramThatCouldOutliveTheTestDoesNotRun)
         QObject keeper;
         const MaybeFailure failure =
             Desktop().start_program("/bin/sh", {"-c", "echo >\"$0\"", marker}, QDir::currentPath(), keeper);
-        auto* process = keeper.findChild<QProcess*>();
-        if (process)
+        if (auto* process = keeper.findChild<QProcess*>())
             process->waitForFinished(5000);
-        return failure || process ? 0 : 1;
+        if (failure)
+            std::cerr << failure->number << ", " << failure->description.toStdString() << '\n';
+        return !failure ? 1 : failure->number != EPERM ? 2 : 0;
     });
-    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(outcome, 0) << "1: the refused start was no failure; 2: the failure did not give the system's reason";
     EXPECT_FALSE(QFile::exists(marker)) << "the program ran";
 
     // The same start runs the program where nothing is refused.
