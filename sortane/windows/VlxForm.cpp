@@ -111,11 +111,20 @@ VlxForm::VlxForm(item_record question, const QString& folder, Desktop& desktop, 
     focus_rings->setAttribute(Qt::WA_TransparentForMouseEvents);
     focus_rings->setGeometry(rect());
     focus_rings->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this] {
+    follows_focus = connect(qApp, &QApplication::focusChanged, this, [this] {
         if (held)
             highlight(index_in(targets, focusWidget()));
         focus_rings->update();
     });
+}
+
+// The controls go after this part of the window, and the focus moves as they go.
+VlxForm::~VlxForm()
+{
+    disconnect(follows_focus);
+    for (QLabel* item : std::as_const(items))
+        item->removeEventFilter(this);
+    focus_rings->removeEventFilter(this);
 }
 
 QRect VlxForm::target_box(int target) const

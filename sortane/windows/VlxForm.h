@@ -11,6 +11,7 @@ class QLabel;
 class VlxForm : public Form {
 public:
     VlxForm(item_record question, const QString& folder, Desktop& desktop, QSize room = room_on_screen());
+    ~VlxForm() override;
 
     /// The box drawn for a target in use: its text or its picture, and the items placed on it.
     QRect target_box(int target) const;
@@ -61,6 +62,7 @@ private:
     QWidget* side_panel = nullptr;
     QLabel* hint = nullptr;
     QWidget* focus_rings = nullptr; ///< Above every control, so that no target hides a ring that lies over it.
+    QMetaObject::Connection follows_focus;
     QPixmap background;
     std::optional<Drag> drag;
     std::optional<int> held; ///< The item picked up by the keyboard.
