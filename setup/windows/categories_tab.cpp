@@ -18,23 +18,42 @@ void select_ringed_line(QListWidget* list)
     list->currentItem()->setSelected(true);
 }
 
-/// Does so for a list that Tab, the tab bar or a move gives the focus. A click chooses a line itself, and a window
-/// that comes back to the front keeps what was chosen.
+/// Does so for a list that the keyboard gives the focus: by Tab, or by the tab bar or a move while the keys are in use.
+/// A click chooses a line itself, so a mouse user's move takes only what was clicked, and a window that comes back to
+/// the front keeps what was chosen.
 class RingedLineSelected : public QObject {
 public:
     using QObject::QObject;
 
+    /// Notes whether the keys or the mouse were last used on `control`.
+    void watch(QWidget* control) { control->installEventFilter(this); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* list = qobject_cast<QListWidget*>(watched);
-        if (list && event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason)
-                select_ringed_line(list);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            by_keys = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            by_keys = false;
+            break;
+        case QEvent::FocusIn:
+            if (auto* list = qobject_cast<QListWidget*>(watched)) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                    reason == Qt::ShortcutFocusReason || (reason == Qt::OtherFocusReason && by_keys))
+                    select_ringed_line(list);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    bool by_keys = true; // As the window opens, before either was used here.
 };
 
 void move_selected(QListWidget* from, QListWidget* to)
@@ -45,8 +64,7 @@ void move_selected(QListWidget* from, QListWidget* to)
         else
             ++line;
     }
-    from->setFocus();
-    select_ringed_line(from); // A second press moves the next line.
+    from->setFocus(); // By the keys, a second press moves the next line.
 }
 
 void move_all(QListWidget* from, QListWidget* to)
@@ -63,7 +81,6 @@ QLayout* headed(QListWidget* list, const char* heading_name, const char* heading
     list->setWordWrap(true);
     list->setSpacing(3);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->installEventFilter(new RingedLineSelected(list));
     return column({make_label(heading_name, heading), list});
 }
 
@@ -73,8 +90,14 @@ CategoriesTab::CategoriesTab()
     : lst_cats_to_ask(named<QListWidget>("lst_cats_to_ask")),
       lst_cats_not_to_ask(named<QListWidget>("lst_cats_not_to_ask"))
 {
-    const auto mover = [](const char* name, const char* caption, const Handler& on_click) {
+    auto* ringed = new RingedLineSelected(this);
+    for (QListWidget* list : {lst_cats_to_ask, lst_cats_not_to_ask}) {
+        ringed->watch(list);
+        ringed->watch(list->viewport());
+    }
+    const auto mover = [ringed](const char* name, const char* caption, const Handler& on_click) {
         QPushButton* button = make_button(name, caption, on_click);
+        ringed->watch(button);
         button->setFixedWidth(44);
         return button;
     };

@@ -365,3 +365,40 @@ TEST_F(SetUpWindow, ALineThatTheKeyboardRingsInACategoryListIsTheOneThatMoves)
     ASSERT_EQ(QApplication::focusWidget(), to_ask);
     EXPECT_TRUE(to_ask->currentItem()->isSelected());
 }
+
+TEST_F(SetUpWindow, AMouseUsersMoveTakesOnlyTheLinesTheyChose)
+{
+    open_set_up();
+    click("cmd_remove_all_cat");
+    click("cmd_add_all_cat");
+    auto* to_ask = find<QListWidget>("lst_cats_to_ask");
+    auto* not_to_ask = find<QListWidget>("lst_cats_not_to_ask");
+    const QStringList categories = lines("lst_cats_to_ask");
+    ASSERT_GE(categories.size(), 3);
+    const auto click_line = [](QListWidget* list, int line) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+        settle();
+    };
+    const auto click_button = [this](const char* name) {
+        QTest::mouseClick(find<QWidget>(name), Qt::LeftButton);
+        settle();
+    };
+
+    click_line(to_ask, 1);
+    click_button("cmd_remove_cat");
+    EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[1]));
+    click_button("cmd_remove_cat"); // Nothing is chosen any more.
+    EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[1]));
+
+    // A double-click moves its line alone too, and moving every line chooses none.
+    const QPoint first_line = to_ask->visualItemRect(to_ask->item(0)).center();
+    QTest::mouseClick(to_ask->viewport(), Qt::LeftButton, {}, first_line);
+    QTest::mouseDClick(to_ask->viewport(), Qt::LeftButton, {}, first_line);
+    settle();
+    EXPECT_THAT(lines("lst_cats_not_to_ask"), ElementsAre(categories[1], categories[0]));
+    click_button("cmd_remove_cat");
+    EXPECT_EQ(not_to_ask->count(), 2);
+    click_button("cmd_add_all_cat");
+    click_button("cmd_remove_cat");
+    EXPECT_EQ(not_to_ask->count(), 0);
+}
