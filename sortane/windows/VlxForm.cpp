@@ -57,10 +57,10 @@ constexpr QRect drop_area(int target)
     return target_frame(target).adjusted(0, 0, 0, twips(225));
 }
 
-/// A text target's box: its text, and the same strip, which the box holds so that a text placed there lies on it.
+/// A target's text with a little room round it.
 constexpr QRect text_box(int target)
 {
-    return target_text(target).adjusted(-3, -3, 3, twips(225));
+    return target_text(target).adjusted(-3, -3, 3, 3);
 }
 
 /// The whole scene, smaller where the room is less than its design size; never larger.
@@ -88,6 +88,17 @@ std::optional<int> index_in(const QList<QLabel*>& controls, const QWidget* contr
 {
     const qsizetype index = controls.indexOf(control);
     return index < 0 ? std::nullopt : std::optional(static_cast<int>(index));
+}
+
+/// The height of a text label that shows as many of its lines whole as `height` has room for, and at least one.
+int whole_lines_within(const QLabel& label, int height)
+{
+    const int whole = label.heightForWidth(label.width());
+    if (whole <= height)
+        return whole;
+    const int frame = 2 * (label.margin() + label.frameWidth());
+    const int line = label.fontMetrics().lineSpacing();
+    return std::min(height, frame + std::max(1, (height - frame) / line) * line);
 }
 
 } // namespace
@@ -130,8 +141,18 @@ VlxForm::~VlxForm()
 QRect VlxForm::target_box(int target) const
 {
     // A slot that the question does not use takes drops on its picture's place, as a picture target does.
-    const bool is_text = target < std::ssize(question.targets) && question.targets[target].picture.isEmpty();
-    return is_text ? at(text_box(target)) : at(text_box(target)) | at(target_picture(target));
+    const auto is_text = [this](int slot) {
+        return slot < std::ssize(question.targets) && question.targets[slot].picture.isEmpty();
+    };
+    const auto design_top = [&](int slot) {
+        return is_text(slot) ? text_box(slot).top() : std::min(text_box(slot).top(), target_picture(slot).top());
+    };
+    if (!is_text(target))
+        return at(text_box(target) | target_picture(target));
+    // Below its text lies the room where placed items rest, down to a little above the next target's box.
+    QRect box = text_box(target);
+    box.setBottom(target + 1 < max_targets ? design_top(target + 1) - 5 : box.bottom() + twips(480));
+    return at(box);
 }
 
 QRect VlxForm::at(const QRect& design) const
@@ -421,6 +442,8 @@ void VlxForm::put(int item, std::optional<int> target, QPoint place)
     placements[item] = target;
     if (!target && !question.items[item].picture.isEmpty())
         items[item]->resize(items[item]->sizeHint());
+    else if (!target) // Whole again, if a target had too little room for it.
+        items[item]->resize(items[item]->width(), items[item]->heightForWidth(items[item]->width()));
     items[item]->move(within_window(place, items[item]->size()));
     if (target)
         arrange_on(*target);
@@ -439,13 +462,16 @@ void VlxForm::show_as_placed(int item, bool placed)
     set_colours(items[item], placed ? deep_blue : QColor(0xDF, 0xF1, 0xFA), placed ? Qt::green : Qt::black);
 }
 
-/// Texts go below the target's own, one under another, and move up as far as they must to stay in its box; where even
-/// the whole box is too low for them, they overlap, each showing its first lines. A picture goes to the target's
-/// picture.
+/// Items rest below the target's own text, never over it: texts one under another, and where the room there is too
+/// low for them they overlap, each showing its first lines, and one taller than the whole room shows what fits. A
+/// picture goes to the target's picture, or below a target's text, shown smaller where it is larger than that room.
 void VlxForm::arrange_on(int target)
 {
     constexpr int gap = 1;
     const QRect box = target_box(target);
+    const QRect text = at(target_text(target));
+    const bool has_text = target < std::ssize(question.targets) && question.targets[target].picture.isEmpty();
+    const QRect room = has_text ? box.adjusted(0, text.bottom() + 1 - box.top(), 0, 0) : box;
     QList<QLabel*> texts;
     int height_needed = -gap;
     for (int item = 0; item < items.size(); ++item) {
@@ -453,29 +479,29 @@ void VlxForm::arrange_on(int target)
             continue;
         QLabel* placed = items[item];
         if (question.items[item].picture.isEmpty()) {
+            placed->resize(placed->width(), whole_lines_within(*placed, room.height()));
             texts << placed;
             height_needed += placed->height() + gap;
             continue;
         }
-        QSize size = placed->sizeHint(); // A picture larger than the box is shown smaller while it lies there.
-        if (size.width() > box.width() || size.height() > box.height())
-            size.scale(box.size(), Qt::KeepAspectRatio);
+        QSize size = placed->sizeHint(); // A picture larger than the room is shown smaller while it lies there.
+        if (size.width() > room.width() || size.height() > room.height())
+            size.scale(room.size(), Qt::KeepAspectRatio);
         placed->resize(size);
         const QPoint corner = at(target_picture(target)).topLeft();
-        placed->move(std::min(std::max(corner.x(), box.left()), box.right() + 1 - size.width()),
-                     std::min(std::max(corner.y(), box.top()), box.bottom() + 1 - size.height()));
+        placed->move(std::min(std::max(corner.x(), room.left()), room.right() + 1 - size.width()),
+                     std::min(std::max(corner.y(), room.top()), room.bottom() + 1 - size.height()));
     }
     if (texts.isEmpty())
         return;
-    const QRect text = at(target_text(target));
     const int last = texts.last()->height();
     // By how much of its height and the gap each text lies below the one before.
-    const double share = height_needed <= box.height()
+    const double share = height_needed <= room.height()
                              ? 1.0
-                             : std::max(0.0, double(box.height() - last) / std::max(1, height_needed - last));
-    double top = std::max(box.top(), std::min(text.bottom() + 1, box.bottom() + 1 - height_needed));
+                             : std::max(0.0, double(room.height() - last) / std::max(1, height_needed - last));
+    double top = std::max(room.top(), std::min(text.bottom() + 1, room.bottom() + 1 - height_needed));
     for (QLabel* placed : texts) {
-        placed->move(text.left(), static_cast<int>(top));
+        placed->move(text.left(), std::min(static_cast<int>(top), room.bottom() + 1 - placed->height()));
         bring_to_front(placed);
         top += (placed->height() + gap) * share;
     }

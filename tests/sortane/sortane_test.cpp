@@ -243,7 +243,8 @@ TEST_F(Sortane, ItemsArePlacedAndTakenBackByKeyboardAlone)
 
 TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
 {
-    put("1Q2.ini", "[Question]\nQuesnum=2\nDtext0=How events move an object from one status to another\n"
+    put("1Q2.ini", "[Question]\nQuesnum=2\nDtext0=How events move an object from one status to another, "
+                   "and which event moves it back to where it was before\n"
                    "Dtext1=hub.gif\nDtext2=Where servers and routers are placed and connected\n"
                    "Dtext3=How information moves among processes and stores\nDtext4=Kinds of records\n"
                    "Stext0=Data flow diagram\nSanswer0=0\n"
@@ -252,7 +253,8 @@ TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
     QImage(250, 120, QImage::Format_RGB32).save("wide.gif", "BMP"); // Larger than a target.
     const char* const item_names[] = {"Label5_0", "Label5_1", "Image1_2", "Label5_3"};
     const char* const target_names[] = {"Label1_0", "Image2_1", "Label1_2", "Label1_3", "Label1_4"};
-    const std::array<int, max_items> scenes[] = {{0, 0, 2, 3}, {4, 3, 3, 4}, {1, 1, 1, 1}, {0, 0, 0, 0}, {2, 4, 4, 4}};
+    const std::array<int, max_items> scenes[] = {{0, 0, 2, 3}, {4, 3, 3, 4}, {1, 1, 1, 1}, {0, 0, 0, 0},
+                                                 {2, 4, 4, 4}, {0, 2, 1, 4}, {0, 4, 1, 0}};
     const auto control = [&](const char* name) { return form->findChild<QLabel*>(name); };
 
     for (const QSize room : {room_on_screen(), QSize(420, 330)}) {
@@ -282,11 +284,18 @@ TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
                         else
                             EXPECT_FALSE(form->target_box(target).intersects(placed)) << item << " on " << target;
                     }
+                    // Nor does it cover its target's own text, which may take four lines.
+                    if (const QLabel* text = control(target_names[scene[item]]); !text->text().isEmpty()) {
+                        EXPECT_FALSE(text->geometry().intersects(placed))
+                            << item << " over the text of " << scene[item];
+                    }
                 }
                 EXPECT_EQ(verdict(), scene == scenes[3] ? "Success" : "Failure");
             }
         }
     }
+    const QLabel* long_text = control("Label1_0");
+    EXPECT_GE(long_text->heightForWidth(long_text->width()), 4 * long_text->fontMetrics().lineSpacing()) << "4 lines";
     // The boxes hold what they stand for and lie apart.
     for (int target = 0; target < max_targets; ++target) {
         EXPECT_TRUE(form->target_box(target).contains(control(target_names[target])->geometry()));
