@@ -44,8 +44,9 @@ struct Repair {
 
 /// A broken line costs only itself: it goes before QSettings reads the file. The repair is made under the lock that
 /// QSettings takes while it saves, so that it cannot undo a save by another copy; where it cannot be made, QSettings
-/// reads a private copy of the repaired text, and the file stays as it was.
-Repair repaired(const QString& path)
+/// reads a private copy of the repaired text, and the file stays as it was. Only a read needs that copy.
+enum class Use : bool { write, read };
+Repair repaired(const QString& path, Use use)
 {
     Repair repair{path, nullptr, {}};
     FileContents contents = read_file(path);
@@ -68,7 +69,7 @@ Repair repaired(const QString& path)
         repair.failure = write_file(QFileInfo(path).canonicalFilePath(), without_broken_lines(contents.bytes));
     }
 
-    if (repair.failure) {
+    if (repair.failure && use == Use::read) {
         const QByteArray whole = without_broken_lines(contents.bytes);
         repair.copy = std::make_unique<QTemporaryFile>();
         if (repair.copy->open() && repair.copy->write(whole) == whole.size() && repair.copy->flush())
@@ -103,7 +104,7 @@ SettingsSection::SettingsSection(QString application, QString section)
 
 QString SettingsSection::read(const QString& key, const QString& fallback) const
 {
-    const Repair repair = repaired(file());
+    const Repair repair = repaired(file(), Use::read);
     return QSettings(repair.readable, QSettings::IniFormat).value(section + '/' + key, fallback).toString();
 }
 
@@ -111,7 +112,7 @@ MaybeFailure SettingsSection::write(const Entries& entries) const
 {
     // Saved over its broken lines, the file would lose every key that QSettings reads together with one.
     const QString path = file();
-    if (!repaired(path).failure) {
+    if (!repaired(path, Use::write).failure) {
         QSettings settings(path, QSettings::IniFormat);
         for (const auto& [key, value] : entries)
             settings.setValue(section + '/' + key, value);

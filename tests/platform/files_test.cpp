@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <iostream>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -233,6 +235,40 @@ TEST(Settings, ADamagedLineLosesOnlyItselfEvenWhereTheRepairCannotBeWritten)
     EXPECT_EQ(SettingsSection("rarodaraz", "stuff").read("savedfont"), "14");
     EXPECT_TRUE(SettingsSection("rarodaraz", "stuff").write({{"putanswer", "top"}}));
     EXPECT_EQ(contents(settings_file("rarodaraz")), damaged_settings) << "a save that failed changed the file";
+}
+
+TEST(Settings, OnlyAReadMakesAPrivateCopyOfTheRepairedText)
+{
+    const Sandbox sandbox;
+    put(settings_file("rarodaraz"), damaged_settings);
+    const ReadOnlyFolder folder(QFileInfo(settings_file("rarodaraz")).path());
+    const QString temporary = QDir::current().filePath("temporary");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    const struct TemporaryFolder {
+        explicit TemporaryFolder(const QString& path) { qputenv("TMPDIR", QFile::encodeName(path)); }
+        ~TemporaryFolder() { was.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", was); }
+        QByteArray was = qgetenv("TMPDIR");
+    } temporary_folder(temporary);
+    const auto copies_made = [&temporary](const std::function<void()>& act) {
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(watch, QFile::encodeName(temporary).constData(), IN_CREATE);
+        act();
+        int made = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got = 0; (got = read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < got; at += static_cast<ssize_t>(sizeof(inotify_event)) +
+                                                 reinterpret_cast<const inotify_event*>(events + at)->len)
+                ++made;
+        }
+        close(watch);
+        return made;
+    };
+    EXPECT_EQ(copies_made([] { EXPECT_EQ(SettingsSection("rarodaraz", "stuff").read("savedfont"), "14"); }), 1);
+    EXPECT_EQ(copies_made([] {
+                  EXPECT_TRUE(SettingsSection("rarodaraz", "stuff").write({{"putanswer", "top"}}));
+              }),
+              0)
+        << "nothing reads a copy that a save makes";
 }
 
 TEST(Settings, ARepairWaitsForASaveThatAnotherCopyIsMaking)
