@@ -18,6 +18,16 @@ namespace {
 
 constexpr int ring_width = 2;
 constexpr int button_ring_inset = 3;
+/// How far a choice's box and caption lie from the left of the frame round them, so that the frame keeps clear of the
+/// box, also where a fractional scale draws the ring wider.
+constexpr int choice_ring_room = ring_width + 2;
+
+/// A choice with its caption beside its box, framed round both.
+bool captioned_choice(const QStyleOption* option)
+{
+    const auto* choice = qstyleoption_cast<const QStyleOptionButton*>(option);
+    return choice && !choice->text.isEmpty();
+}
 
 /// What lies behind a control that draws no face of its own.
 QColor background_of(const QWidget* widget, const QStyleOption* option)
@@ -65,7 +75,13 @@ FocusStyle::FocusStyle() : QProxyStyle(QStyleFactory::create(QApplication::style
 void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const
 {
-    QProxyStyle::drawControl(element, option, painter, widget);
+    if ((element == CE_CheckBox || element == CE_RadioButton) && captioned_choice(option)) {
+        QStyleOptionButton moved = *qstyleoption_cast<const QStyleOptionButton*>(option);
+        moved.rect.setLeft(moved.rect.left() + choice_ring_room);
+        QProxyStyle::drawControl(element, &moved, painter, widget);
+    } else {
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
     if (element == CE_TabBarTab && widget && widget->hasFocus() && (option->state & State_Selected)) {
         // The current tab, drawn in the colour of its window.
         draw_ring(painter, option->rect.adjusted(3, 3, -3, -2), mark_on(option->palette.color(QPalette::Window)),
@@ -83,8 +99,7 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
                   mark_on(flat ? background_of(widget, option) : option->palette.color(QPalette::Button)), false);
     } else if (element == CE_CheckBox || element == CE_RadioButton) {
         const QColor colour = mark_on(background_of(widget, option));
-        if (const auto* choice = qstyleoption_cast<const QStyleOptionButton*>(option);
-            choice && !choice->text.isEmpty()) {
+        if (captioned_choice(option)) {
             draw_ring(painter, option->rect, colour, false); // Its box and its caption.
             return;
         }
@@ -167,7 +182,30 @@ QSize FocusStyle::sizeFromContents(ContentsType type, const QStyleOption* option
     QSize wanted = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_PushButton)
         wanted.rwidth() += 2 * (button_ring_inset + ring_width);
+    else if ((type == CT_CheckBox || type == CT_RadioButton) && captioned_choice(option))
+        wanted.rwidth() += choice_ring_room;
     return wanted;
+}
+
+QRect FocusStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (!captioned_choice(option))
+        return rect;
+    switch (element) {
+    case SE_CheckBoxIndicator:
+    case SE_CheckBoxContents:
+    case SE_CheckBoxFocusRect:
+    case SE_RadioButtonIndicator:
+    case SE_RadioButtonContents:
+    case SE_RadioButtonFocusRect:
+        return rect.translated(choice_ring_room, 0).intersected(option->rect);
+    case SE_CheckBoxClickRect:
+    case SE_RadioButtonClickRect:
+        return rect.adjusted(0, 0, choice_ring_room, 0).intersected(option->rect);
+    default:
+        return rect;
+    }
 }
 
 void mark_focus_plainly()

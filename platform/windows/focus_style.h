@@ -21,8 +21,11 @@ public:
     using QProxyStyle::polish;
     void polish(QWidget* widget) override;
     /// A button's caption keeps clear of the ring, also where a fractional scale draws its letters wider.
+    /// So does a choice's box, where a frame goes round it and its caption.
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
+    /// Where a choice framed with its caption draws its box and caption, a little right of the frame.
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 /// Gives the whole program that style.

@@ -60,6 +60,8 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     QPushButton* link = make_link("link", "Send us feedback", {});
     auto* answer = named<QRadioButton>("answer");
     auto* option = named<QCheckBox>("option");
+    auto* quiz = named<QRadioButton>("quiz", "Quiz A");
+    auto* randomize = named<QCheckBox>("randomize", "Randomize Questions");
     auto* tabs = named<QTabBar>("tabs");
     tabs->addTab("General");
     tabs->addTab("Advanced Options");
@@ -74,24 +76,27 @@ TEST_P(Focus, EveryKindOfControlIsPlainlyMarkedAndAFocusedButtonIsNotTakenForThe
     auto* list = named<QListWidget>("list");
     list->addItems({"Question 1 - Correct", "Question 2 - Incorrect"});
     list->setFixedHeight(60);
-    setLayout(column({row({back, next}), row({link, answer, option}), tabs, row({choices, spinner, name}),
-                      row({command_line, list})}));
+    setLayout(column({row({back, next}), row({link, answer, option, quiz, randomize}), tabs,
+                      row({choices, spinner, name}), row({command_line, list})}));
     set_default_button(next);
     show();
     activateWindow();
     settle();
 
-    const std::initializer_list<QWidget*> controls = {back,    link,    answer, option,       tabs,
-                                                      choices, spinner, name,   command_line, list};
+    const std::initializer_list<QWidget*> controls = {back, link,    answer,  option, quiz,         randomize,
+                                                      tabs, choices, spinner, name,   command_line, list};
     // In these the text or the arrows lie inside the ring, clear of it: the others' rings meet their outlines.
     const std::initializer_list<QWidget*> boxes = {choices, spinner, name, command_line, list};
     for (QWidget* control : controls) {
         const std::string kind = control->objectName().toStdString();
         EXPECT_GT(marked_pixels(control), 30) << kind;
         // A thin outline is too faint: the mark is a ring, at least two device pixels wide all round, that covers
-        // none of the control's text and arrows.
+        // none of the control's text and arrows, and leaves a pixel clear round a choice's box or circle.
         for (const qreal scale : {1.0, 1.5}) {
-            const auto [ring_share, covered_ink, touched_ink] = focus_mark(control, scale);
+            const auto [ring_share, covered_ink, touched_ink, touched_box] = focus_mark(control, scale);
+            if (control == quiz || control == randomize) {
+                EXPECT_EQ(touched_box, 0) << kind << " at " << scale;
+            }
             EXPECT_GT(ring_share, 0.9) << kind << " at " << scale;
             EXPECT_EQ(covered_ink, 0) << kind << " at " << scale;
             if (std::ranges::find(boxes, control) != boxes.end()) {

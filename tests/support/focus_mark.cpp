@@ -3,6 +3,8 @@
 #include "platform/windows/controls.h"
 #include "tests/support/running_app.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QWidget>
 
 namespace {
@@ -125,6 +127,35 @@ int covered_ink(const QImage& before, const QImage& after, const QColor& ink, in
     return covered;
 }
 
+int touched_box(const QImage& before, const QImage& after, const QColor& ink)
+{
+    const QColor window = before.pixelColor(0, 0);
+    int caption = before.width(); // Where the caption starts.
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < caption; ++x) {
+            if (distance(before.pixelColor(x, y), ink) < 150)
+                caption = x;
+        }
+    }
+    const auto in_box = [&](int x, int y) { return x < caption - 1 && distance(before.pixelColor(x, y), window) > 60; };
+    // The box's own edge may change colour in focus; what counts is the ring outside it.
+    const auto marks = marked(before, after);
+    int touched = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (!in_box(x, y))
+                continue;
+            bool near = false;
+            for (int down = std::max(0, y - 1); down <= std::min(before.height() - 1, y + 1); ++down) {
+                for (int across = std::max(0, x - 1); across <= std::min(before.width() - 1, x + 1); ++across)
+                    near = near || (marks[down][across] && !in_box(across, down));
+            }
+            touched += near;
+        }
+    }
+    return touched;
+}
+
 FocusMark focus_mark(QWidget* control, qreal scale)
 {
     control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -134,6 +165,7 @@ FocusMark focus_mark(QWidget* control, qreal scale)
     control->setFocus(Qt::OtherFocusReason); // A line edit's text is not selected, so it stays as it was.
     settle();
     const QImage after = picture_of(control, scale);
+    const bool choice = qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control);
     return {ring_share(before, after), covered_ink(before, after, Qt::black, 0),
-            covered_ink(before, after, Qt::black, 1)};
+            covered_ink(before, after, Qt::black, 1), choice ? touched_box(before, after, Qt::black) : 0};
 }

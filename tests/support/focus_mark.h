@@ -16,10 +16,15 @@ double ring_share(const QImage& before, const QImage& after);
 /// at 0 those that it covers, at 1 also those that it touches.
 int covered_ink(const QImage& before, const QImage& after, const QColor& ink, int reach);
 
+/// How many pixels of a choice's box or circle have the focus colour, outside the box, within one pixel in `after`: the
+/// box is whatever `before` draws on its window's colour left of the caption, which is drawn in `ink`.
+int touched_box(const QImage& before, const QImage& after, const QColor& ink);
+
 struct FocusMark {
     double ring_share;
     int covered_ink;
     int touched_ink;
+    int touched_box; ///< Only for a check box or a radio button.
 };
 
 /// How the control is marked when it takes the focus, with its text and arrows drawn in black, once a key has moved the
