@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QShortcut>
 
 TaskDialog::TaskDialog(const DialogTask& task, const QString& folder, Desktop& desktop) : Form("Velmira")
 {
@@ -29,8 +30,10 @@ TaskDialog::TaskDialog(const DialogTask& task, const QString& folder, Desktop& d
             chosen << box->currentText();
         hand_in(this, desktop, folder, is_solved(task, chosen));
     });
-    setLayout(column({make_frame("fields", {}, fields),
-                      row({Stretch{}, ok, make_button("cmd_cancel", "Cancel", [this] { close(); })})}));
+    QPushButton* cancel = make_button("cmd_cancel", "Cancel", [this] { close(); });
+    // As in any dialog, Escape cancels; an open list of choices takes it first and only closes.
+    new QShortcut(Qt::Key_Escape, this, cancel, &QPushButton::click);
+    setLayout(column({make_frame("fields", {}, fields), row({Stretch{}, ok, cancel})}));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     set_default_button(ok);
 }

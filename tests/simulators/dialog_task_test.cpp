@@ -6,7 +6,10 @@
 #include "tests/support/sandbox.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -84,4 +87,31 @@ TEST(TaskDialog, OpensWithItsFirstBoxInFocusAndPlainlyMarkedBeforeAnyKeyIsPresse
     first->clearFocus();
     settle();
     EXPECT_GT(ring_share(picture_of(first), opened), 0.9);
+}
+
+TEST(TaskDialog, EscapeCancelsAsTheCancelButtonDoesUnlessAListIsOpen)
+{
+    const Sandbox sandbox;
+    FakeDesktop desktop;
+    TaskDialog window(dialog_task_of(two_fields, "f").task, "./", desktop);
+    window.show();
+    window.activateWindow();
+    settle();
+    auto* first = window.findChild<QComboBox*>("field1");
+    first->showPopup();
+    settle();
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(window.isVisible()) << "Escape first closes the open list";
+    for (QWidget* focus :
+         {static_cast<QWidget*>(first), static_cast<QWidget*>(window.findChild<QPushButton*>("cmd_ok"))}) {
+        window.show();
+        window.activateWindow();
+        focus->setFocus();
+        settle();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        settle();
+        EXPECT_FALSE(window.isVisible()) << focus->objectName().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists("Sims/OUT.ini")) << "a cancelled task hands in nothing";
 }
