@@ -17,6 +17,7 @@ constexpr QColor form_blue(0x18, 0x9B, 0xD3);
 constexpr QColor deep_blue(0x0B, 0x2A, 0x45);
 constexpr QColor focus_yellow(0xFF, 0xD8, 0x3D);
 constexpr QSize design_size = twips(9885, 7875);
+constexpr double item_points = 8.25;
 
 const QString idle_hint = "By keyboard: Tab to an item, Space to pick it up; Delete takes it back.";
 const QString holding_hint = "Now the arrows or Tab to a target, Space to put it there; Escape keeps it.";
@@ -199,7 +200,7 @@ void VlxForm::make_items()
         QLabel* label = nullptr;
         if (entry.picture.isEmpty()) {
             label = add(make_wrapped_label(numbered("Label5_", item), entry.text), item_text(item));
-            set_font(label, 8.25 * zoom, Weight::bold, "Arial");
+            set_font(label, item_points * zoom, Weight::bold, "Arial");
             label->setMargin(std::max(1, at(3)));
             label->resize(label->width(), label->heightForWidth(label->width()));
         } else {
@@ -439,14 +440,14 @@ QPoint VlxForm::home(int item) const
 /// Where an item comes to rest decides where it counts, whether the mouse or the keyboard put it there.
 void VlxForm::put(int item, std::optional<int> target, QPoint place)
 {
-    placements[item] = target;
-    if (!target && !question.items[item].picture.isEmpty())
-        items[item]->resize(items[item]->sizeHint());
-    else if (!target) // Whole again, if a target had too little room for it.
-        items[item]->resize(items[item]->width(), items[item]->heightForWidth(items[item]->width()));
+    const std::optional<int> was_on = std::exchange(placements[item], target);
+    if (!target) // Whole again, if a target had too little room for it.
+        show_whole(item);
     items[item]->move(within_window(place, items[item]->size()));
     if (target)
         arrange_on(*target);
+    if (was_on && was_on != target) // The others there take the room it leaves.
+        arrange_on(*was_on);
     show_as_placed(item, target.has_value());
 }
 
@@ -462,9 +463,11 @@ void VlxForm::show_as_placed(int item, bool placed)
     set_colours(items[item], placed ? deep_blue : QColor(0xDF, 0xF1, 0xFA), placed ? Qt::green : Qt::black);
 }
 
-/// Items rest below the target's own text, never over it: texts one under another, and where the room there is too
-/// low for them they overlap, each showing its first lines, and one taller than the whole room shows what fits. A
-/// picture goes to the target's picture, or below a target's text, shown smaller where it is larger than that room.
+/// Items rest below the target's own text, never over it: texts one under another where the room there holds them
+/// whole. Where it does not, as where several share a target, each gets a cell of its own, in two columns where one
+/// is too low, in a smaller font where it must, so that each shows at least its first line whole and none covers
+/// another. A lone picture goes to the target's picture, or below a target's text, shown smaller where it is larger
+/// than that room.
 void VlxForm::arrange_on(int target)
 {
     constexpr int gap = 1;
@@ -472,18 +475,21 @@ void VlxForm::arrange_on(int target)
     const QRect text = at(target_text(target));
     const bool has_text = target < std::ssize(question.targets) && question.targets[target].picture.isEmpty();
     const QRect room = has_text ? box.adjusted(0, text.bottom() + 1 - box.top(), 0, 0) : box;
-    QList<QLabel*> texts;
+    QList<int> on_it;
+    bool texts_only = true;
     int height_needed = -gap;
     for (int item = 0; item < items.size(); ++item) {
         if (placements[item] != target)
             continue;
-        QLabel* placed = items[item];
-        if (question.items[item].picture.isEmpty()) {
-            placed->resize(placed->width(), whole_lines_within(*placed, room.height()));
-            texts << placed;
-            height_needed += placed->height() + gap;
-            continue;
-        }
+        show_whole(item);
+        on_it << item;
+        texts_only = texts_only && question.items[item].picture.isEmpty();
+        height_needed += items[item]->height() + gap;
+    }
+    if (on_it.isEmpty())
+        return;
+    if (on_it.size() == 1 && !texts_only) {
+        QLabel* placed = items[on_it.first()];
         QSize size = placed->sizeHint(); // A picture larger than the room is shown smaller while it lies there.
         if (size.width() > room.width() || size.height() > room.height())
             size.scale(room.size(), Qt::KeepAspectRatio);
@@ -491,20 +497,67 @@ void VlxForm::arrange_on(int target)
         const QPoint corner = at(target_picture(target)).topLeft();
         placed->move(std::min(std::max(corner.x(), room.left()), room.right() + 1 - size.width()),
                      std::min(std::max(corner.y(), room.top()), room.bottom() + 1 - size.height()));
-    }
-    if (texts.isEmpty())
         return;
-    const int last = texts.last()->height();
-    // By how much of its height and the gap each text lies below the one before.
-    const double share = height_needed <= room.height()
-                             ? 1.0
-                             : std::max(0.0, double(room.height() - last) / std::max(1, height_needed - last));
-    double top = std::max(room.top(), std::min(text.bottom() + 1, room.bottom() + 1 - height_needed));
-    for (QLabel* placed : texts) {
-        placed->move(text.left(), std::min(static_cast<int>(top), room.bottom() + 1 - placed->height()));
-        bring_to_front(placed);
-        top += (placed->height() + gap) * share;
     }
+    if (texts_only && height_needed <= room.height()) {
+        int top = room.top();
+        for (const int item : on_it) {
+            items[item]->move(text.left(), top);
+            bring_to_front(items[item]);
+            top += items[item]->height() + gap;
+        }
+        return;
+    }
+    // The cells: one column, or two where that gives a larger font; the font as large as a line's cell holds.
+    const int margin = 1;
+    const double normal = item_points * zoom;
+    const double least = normal * 0.7;
+    const auto points_for = [&](int cell_height) {
+        QFont font = items[on_it.first()]->font();
+        for (int step = 0;; ++step) {
+            const double points = normal - 0.25 * step;
+            font.setPointSizeF(points);
+            if (points <= least || QFontMetrics(font).lineSpacing() + 2 * margin <= cell_height)
+                return std::max(points, least);
+        }
+    };
+    const auto cell_height = [&](int columns) {
+        const int rows = (static_cast<int>(on_it.size()) + columns - 1) / columns;
+        return (room.height() - (rows - 1) * gap) / rows;
+    };
+    const int columns = on_it.size() > 1 && points_for(cell_height(2)) > points_for(cell_height(1)) ? 2 : 1;
+    const QSize cell((room.width() - (columns - 1) * gap) / columns, cell_height(columns));
+    const double points = points_for(cell.height());
+    for (int index = 0; index < on_it.size(); ++index) {
+        const int item = on_it[index];
+        QLabel* placed = items[item];
+        const QPoint corner(room.left() + (index % columns) * (cell.width() + gap),
+                            room.top() + (index / columns) * (cell.height() + gap));
+        if (question.items[item].picture.isEmpty()) {
+            set_font(placed, points, Weight::bold, "Arial");
+            placed->setMargin(margin);
+            placed->resize(std::min(placed->width(), cell.width()), placed->height());
+            placed->resize(placed->width(), whole_lines_within(*placed, cell.height()));
+        } else {
+            placed->resize(placed->sizeHint().scaled(cell, Qt::KeepAspectRatio).boundedTo(placed->sizeHint()));
+        }
+        placed->move(corner);
+        bring_to_front(placed);
+    }
+}
+
+/// An item as it shows in Column A: a text in its own font, whole; a picture at its own size.
+void VlxForm::show_whole(int item)
+{
+    QLabel* label = items[item];
+    if (!question.items[item].picture.isEmpty()) {
+        label->resize(label->sizeHint());
+        return;
+    }
+    set_font(label, item_points * zoom, Weight::bold, "Arial");
+    label->setMargin(std::max(1, at(3)));
+    label->resize(at(item_text(item)).width(), 0);
+    label->resize(label->width(), label->heightForWidth(label->width()));
 }
 
 void VlxForm::paintEvent(QPaintEvent*)

@@ -51,6 +51,7 @@ private:
     void highlight(std::optional<int> target);
     void show_as_placed(int item, bool placed);
     void arrange_on(int target);
+    void show_whole(int item);
     void bring_to_front(QLabel* item);
     void paint_focus_rings();
 

@@ -256,6 +256,24 @@ TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
     const std::array<int, max_items> scenes[] = {{0, 0, 2, 3}, {4, 3, 3, 4}, {1, 1, 1, 1}, {0, 0, 0, 0},
                                                  {2, 4, 4, 4}, {0, 2, 1, 4}, {0, 4, 1, 0}};
     const auto control = [&](const char* name) { return form->findChild<QLabel*>(name); };
+    const auto at = [&](double design) { return int(design * form->width() / 659.0); }; // At the window's zoom.
+    // Each text item shows at least its first line whole, in a font that can be read, under no other item.
+    const auto expect_first_lines_shown = [&] {
+        for (const char* name : {"Label5_0", "Label5_1", "Label5_3"}) {
+            const QLabel* label = control(name);
+            const int inset = label->margin() + label->frameWidth();
+            const QRect line = label->geometry().adjusted(inset, inset, -inset, 0);
+            EXPECT_GE(label->height() - 2 * inset, label->fontMetrics().lineSpacing()) << name;
+            EXPECT_GE(label->fontInfo().pixelSize(), at(8)) << name;
+            EXPECT_TRUE(label->alignment() & Qt::AlignTop) << name;
+            for (const char* other : item_names) {
+                const QRect first(line.topLeft(), QSize(line.width(), label->fontMetrics().lineSpacing()));
+                if (other != name) {
+                    EXPECT_FALSE(control(other)->geometry().intersects(first)) << name << " under " << other;
+                }
+            }
+        }
+    };
 
     for (const QSize room : {room_on_screen(), QSize(420, 330)}) {
         for (const bool by_keys : {false, true}) {
@@ -290,7 +308,16 @@ TEST_F(Sortane, APlacedItemLiesInItsTargetsBoxClearOfEveryOther)
                             << item << " over the text of " << scene[item];
                     }
                 }
+                expect_first_lines_shown();
                 EXPECT_EQ(verdict(), scene == scenes[3] ? "Success" : "Failure");
+                // Taking one back leaves the others on its target readable.
+                if (by_keys) {
+                    control(item_names[0])->setFocus();
+                    type({Qt::Key_Delete});
+                } else {
+                    drag(item_names[0], QPoint(at(60), at(300)));
+                }
+                expect_first_lines_shown();
             }
         }
     }
