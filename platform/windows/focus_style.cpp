@@ -7,12 +7,16 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -68,6 +72,43 @@ void draw_ring(QPainter* painter, const QRectF& area, const QColor& colour, bool
     painter->restore();
 }
 
+/// Whether the painter draws at a scale that puts a line between device pixels.
+bool fractional_scale(const QPainter* painter)
+{
+    const qreal scale = painter->deviceTransform().m11();
+    return !qFuzzyCompare(scale, std::round(scale));
+}
+
+/// A frame round a list, a text pane or a framed label. The combo box's open list draws its own.
+bool plain_frame(const QWidget* widget)
+{
+    return qobject_cast<const QFrame*>(widget) && !widget->inherits("QComboBoxPrivateContainer");
+}
+
+/// A frame's line, a device pixel wide, on the outermost device pixels that lie wholly inside `area`. At a fractional
+/// scale a line drawn on the area's edge falls partly outside it, and where that edge lies between device pixels the
+/// line is cut away.
+void draw_whole_frame(QPainter* painter, const QRect& area, const QColor& colour)
+{
+    const QTransform to_device = painter->deviceTransform();
+    const QRectF device = to_device.mapRect(QRectF(area));
+    const int left = qCeil(device.left());
+    const int top = qCeil(device.top());
+    const int right = qFloor(device.right());
+    const int bottom = qFloor(device.bottom());
+    const QTransform back = to_device.inverted();
+    const auto fill = [&](int x0, int y0, int x1, int y1) {
+        painter->fillRect(back.mapRect(QRectF(QPointF(x0, y0), QPointF(x1, y1))), colour);
+    };
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    fill(left, top, right, top + 1);
+    fill(left, bottom - 1, right, bottom);
+    fill(left, top, left + 1, bottom);
+    fill(right - 1, top, right, bottom);
+    painter->restore();
+}
+
 } // namespace
 
 FocusStyle::FocusStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -114,6 +155,14 @@ void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
 void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
 {
+    if (element == PE_Frame && plain_frame(widget) && fractional_scale(painter) &&
+        !(ringed_inside(widget) && (option->state & State_HasFocus))) {
+        // In the colour that the style gives a frame, on whole device pixels.
+        if (qobject_cast<const QAbstractItemView*>(widget))
+            painter->fillRect(option->rect.adjusted(1, 1, -1, -1), option->palette.color(QPalette::Base));
+        draw_whole_frame(painter, option->rect, option->palette.color(QPalette::Window).darker(140).lighter(108));
+        return;
+    }
     if (element != PE_FrameFocusRect) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if ((element != PE_Frame && element != PE_PanelLineEdit) || !ringed_inside(widget))

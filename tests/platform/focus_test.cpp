@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -147,3 +148,72 @@ TEST(FocusRing, IsAtLeastTwoPixelsWideAllRoundAndHollow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Focus, testing::Values(QColor(0x2E, 0x76, 0xAB), QColor(0xE8, 0xF0, 0xF7)));
+
+namespace {
+
+/// Whether a line plainly darker than the white window runs along most of each side of `area`, within a device pixel
+/// of where the frame belongs, in a picture of the window drawn at `scale`.
+struct Sides {
+    bool left, top, right, bottom;
+};
+
+Sides framed_sides(const QImage& picture, const QRect& area, qreal scale)
+{
+    const QRect device(QPoint(qRound(area.left() * scale), qRound(area.top() * scale)),
+                       QPoint(qRound((area.right() + 1) * scale) - 1, qRound((area.bottom() + 1) * scale) - 1));
+    const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 225; };
+    // The share of the places along a side where a pixel within one of the edge is dark.
+    const auto line = [&](bool vertical, int at) {
+        const int from = (vertical ? device.top() : device.left()) + 4;
+        const int to = (vertical ? device.bottom() : device.right()) - 4;
+        int whole = 0;
+        for (int along = from; along <= to; ++along) {
+            bool found = false;
+            for (int off = -1; off <= 1; ++off)
+                found = found || (vertical ? dark(at + off, along) : dark(along, at + off));
+            whole += found;
+        }
+        return whole > 0.9 * (to - from + 1);
+    };
+    return {line(true, device.left()), line(false, device.top()), line(true, device.right()),
+            line(false, device.bottom())};
+}
+
+} // namespace
+
+TEST(Frames, AListAndAFramedPictureKeepEverySideAtEveryScale)
+{
+    Form window("window");
+    set_colours(&window, Qt::white, Qt::black);
+    auto* logo = named<QLabel>("logo");
+    logo->setFrameShape(QFrame::StyledPanel);
+    logo->setFixedSize(161, 97);
+    set_colours(logo, Qt::white, Qt::black);
+    auto* filled = named<QListWidget>("filled");
+    filled->addItems({"Scope", "Planning", "Execution"});
+    filled->setFixedSize(143, 89);
+    auto* empty = named<QListWidget>("empty");
+    empty->setFixedSize(143, 89);
+    auto* lines = column({row({logo, filled, empty})});
+    lines->setContentsMargins(13, 13, 13, 13); // A place that a fractional scale puts between device pixels.
+    window.setLayout(lines);
+    window.show();
+    settle();
+    window.setFocus();
+    settle();
+
+    for (const qreal scale : {1.0, 1.25, 1.5, 2.0}) {
+        QImage picture((QSizeF(window.size()) * scale).toSize(), QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::white);
+        window.render(&picture);
+        for (QWidget* control : std::initializer_list<QWidget*>{logo, filled, empty}) {
+            const auto [left, top, right, bottom] = framed_sides(picture, control->geometry(), scale);
+            const std::string where = control->objectName().toStdString() + " at " + std::to_string(scale);
+            EXPECT_TRUE(left) << where;
+            EXPECT_TRUE(top) << where;
+            EXPECT_TRUE(right) << where;
+            EXPECT_TRUE(bottom) << where;
+        }
+    }
+}
