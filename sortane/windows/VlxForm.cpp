@@ -489,14 +489,7 @@ void VlxForm::arrange_on(int target)
     if (on_it.isEmpty())
         return;
     if (on_it.size() == 1 && !texts_only) {
-        QLabel* placed = items[on_it.first()];
-        QSize size = placed->sizeHint(); // A picture larger than the room is shown smaller while it lies there.
-        if (size.width() > room.width() || size.height() > room.height())
-            size.scale(room.size(), Qt::KeepAspectRatio);
-        placed->resize(size);
-        const QPoint corner = at(target_picture(target)).topLeft();
-        placed->move(std::min(std::max(corner.x(), room.left()), room.right() + 1 - size.width()),
-                     std::min(std::max(corner.y(), room.top()), room.bottom() + 1 - size.height()));
+        lay_picture(items[on_it.first()], at(target_picture(target)).topLeft(), room);
         return;
     }
     if (texts_only && height_needed <= room.height()) {
@@ -508,6 +501,23 @@ void VlxForm::arrange_on(int target)
         }
         return;
     }
+    lay_in_cells(on_it, room);
+}
+
+/// A lone picture goes to its corner, within the room, shown smaller while it lies there where it is larger.
+void VlxForm::lay_picture(QLabel* placed, QPoint corner, const QRect& room)
+{
+    QSize size = placed->sizeHint();
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room.size(), Qt::KeepAspectRatio);
+    placed->resize(size);
+    placed->move(std::min(std::max(corner.x(), room.left()), room.right() + 1 - size.width()),
+                 std::min(std::max(corner.y(), room.top()), room.bottom() + 1 - size.height()));
+}
+
+void VlxForm::lay_in_cells(const QList<int>& on_it, const QRect& room)
+{
+    constexpr int gap = 1;
     // The cells: one column, or two where that gives a larger font; the font as large as a line's cell holds.
     const int margin = 1;
     const double normal = item_points * zoom;

@@ -51,6 +51,8 @@ private:
     void highlight(std::optional<int> target);
     void show_as_placed(int item, bool placed);
     void arrange_on(int target);
+    static void lay_picture(QLabel* placed, QPoint corner, const QRect& room);
+    void lay_in_cells(const QList<int>& on_it, const QRect& room);
     void show_whole(int item);
     void bring_to_front(QLabel* item);
     void paint_focus_rings();
