@@ -72,15 +72,24 @@ TEST(TaskDialog, ALabelIsShownAsPlainText)
     EXPECT_EQ((*label)->textFormat(), Qt::PlainText);
 }
 
-TEST(TaskDialog, OpensWithItsFirstBoxInFocusAndPlainlyMarkedBeforeAnyKeyIsPressed)
-{
+/// A dialog of two boxes, shown and active, as its program opens it.
+class OpenDialog : public testing::Test {
+protected:
+    OpenDialog()
+    {
+        window.show();
+        window.activateWindow();
+        settle();
+    }
+
     const Sandbox sandbox;
     FakeDesktop desktop;
-    TaskDialog window(dialog_task_of(two_fields, "f").task, "./", desktop);
-    window.show();
-    window.activateWindow();
-    settle();
-    auto* first = window.findChild<QComboBox*>("field1");
+    TaskDialog window{dialog_task_of(two_fields, "f").task, "./", desktop};
+    QComboBox* first = window.findChild<QComboBox*>("field1");
+};
+
+TEST_F(OpenDialog, OpensWithItsFirstBoxInFocusAndPlainlyMarkedBeforeAnyKeyIsPressed)
+{
     ASSERT_TRUE(first->hasFocus());
     ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
     const QImage opened = picture_of(first);
@@ -89,15 +98,8 @@ TEST(TaskDialog, OpensWithItsFirstBoxInFocusAndPlainlyMarkedBeforeAnyKeyIsPresse
     EXPECT_GT(ring_share(picture_of(first), opened), 0.9);
 }
 
-TEST(TaskDialog, EscapeCancelsAsTheCancelButtonDoesUnlessAListIsOpen)
+TEST_F(OpenDialog, EscapeCancelsAsTheCancelButtonDoesUnlessAListIsOpen)
 {
-    const Sandbox sandbox;
-    FakeDesktop desktop;
-    TaskDialog window(dialog_task_of(two_fields, "f").task, "./", desktop);
-    window.show();
-    window.activateWindow();
-    settle();
-    auto* first = window.findChild<QComboBox*>("field1");
     first->showPopup();
     settle();
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
